@@ -1,0 +1,2 @@
+#pragma once
+namespace engine { class Input final { public: void BeginFrame() {} }; }

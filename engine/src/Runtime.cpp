@@ -1,0 +1,473 @@
+#include "engine/Runtime.h"
+
+#include "engine/AudioSystem.h"
+#include "engine/Catalogue.h"
+#include "engine/Clock.h"
+#include "engine/DiContainer.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Physics.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/RenderModel.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/TweenManager.h"
+#include "engine/UiSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <cmath>
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options))
+{
+	_random = std::make_unique<Random>();
+	_random->Seed(_options.seed);
+	_clock = std::make_unique<Clock>();
+	_input = std::make_unique<Input>();
+	_physics = std::make_unique<Physics>(*this);
+	_tweens = std::make_unique<TweenManager>(*this);
+	_routines = std::make_unique<RoutineScheduler>(*this);
+	_mainThread = std::make_unique<MainThreadQueue>();
+	_ui = std::make_unique<UiSystem>(*this);
+	_audio = std::make_unique<AudioSystem>();
+	_render = std::make_unique<RenderModel>(*this);
+	_projectContainer = std::make_unique<DiContainer>();
+	_scenes = std::make_unique<SceneManager>(*this);
+	_resources = std::make_unique<Resources>();
+	_catalogue = std::make_unique<Catalogue>(*this);
+	const std::filesystem::path preferencesFile =
+		_options.dataDir.empty() ? std::filesystem::path() : std::filesystem::path(_options.dataDir) / "preferences.json";
+	_preferences = std::make_unique<PreferenceStore>(preferencesFile, _clock.get());
+	_preferences->Load();
+}
+
+Runtime::~Runtime()
+{
+	Shutdown();
+	// Subsystems go in reverse order of need: nothing of the game is left to call them.
+	_catalogue.reset();
+	_scenes.reset();
+	_projectContainer.reset();
+	_routines.reset();
+	_tweens.reset();
+	_ui.reset();
+	_render.reset();
+	_physics.reset();
+}
+
+void Runtime::Frame(float deltaSeconds)
+{
+	if (_shutDown)
+		return;
+	_inFrame = true;
+	_time._deltaTime = deltaSeconds;
+	_time._time += deltaSeconds;
+	++_time._frameCount;
+
+	_input->BeginFrame();
+	_ui->ProcessInput();
+	_scenes->Update();
+	_catalogue->Update();
+	RunFixedSteps();
+	StartPending();
+	UpdateAll();
+	_projectContainer->Tick();
+	if (DiContainer* scene = _scenes->TryGetSceneContainer())
+		scene->Tick();
+	_mainThread->Drain();
+	_routines->ResumeAll();
+	_tweens->Update(deltaSeconds);
+	LateUpdateAll();
+	FlushDestroys();
+	_inFrame = false;
+	if (_quitRequested && !_quitHooksRan)
+		CallQuitHooks();
+	if (_renderHook)
+		_renderHook();
+}
+
+void Runtime::RunFrames(int frames, float deltaSeconds)
+{
+	for (int i = 0; i < frames && !_quitRequested; ++i)
+		Frame(deltaSeconds);
+}
+
+void Runtime::RunFor(float seconds, float deltaSeconds)
+{
+	const double end = _time._time + seconds - 1e-6;
+	while (_time._time < end && !_quitRequested)
+		Frame(deltaSeconds);
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames, float deltaSeconds)
+{
+	for (int i = 0; i < maxFrames; ++i) {
+		if (condition())
+			return true;
+		if (_quitRequested)
+			return false;
+		Frame(deltaSeconds);
+	}
+	return condition();
+}
+
+void Runtime::RunFixedSteps()
+{
+	int steps = 1;
+	if (!_time._oneStepPerFrame) {
+		_time._fixedAccumulator += _time._deltaTime;
+		const double step = _time._fixedDeltaTime;
+		steps = static_cast<int>(std::floor((_time._fixedAccumulator + 1e-9) / step));
+		_time._fixedAccumulator -= steps * step;
+		if (steps > _time._maxStepsPerFrame) {
+			steps = _time._maxStepsPerFrame;
+			_time._fixedAccumulator = 0.0;
+		}
+	}
+	for (int i = 0; i < steps; ++i) {
+		_time._inFixedStep = true;
+		for (std::size_t o = 0; o < _objects.size(); ++o) {
+			GameObject* object = _objects[o].get();
+			if (!object->_born || !object->activeInHierarchy())
+				continue;
+			for (std::size_t c = 0; c < object->_components.size(); ++c) {
+				Component* component = object->_components[c].get();
+				if (component->_started && component->_enabled && component->_enabledCalled)
+					component->FixedUpdate();
+			}
+		}
+		_physics->Step(_time._fixedDeltaTime);
+		_time._inFixedStep = false;
+	}
+}
+
+void Runtime::StartPending()
+{
+	auto pending = std::move(_pendingStart);
+	_pendingStart.clear();
+	for (auto& ref : pending) {
+		Component* component = ref.Get();
+		if (component == nullptr)
+			continue;
+		component->_startQueued = false;
+		if (component->_started || component->_destroyQueued || !component->isActiveAndEnabled())
+			continue;
+		component->_started = true;
+		component->Start();
+	}
+}
+
+void Runtime::UpdateAll()
+{
+	for (std::size_t o = 0; o < _objects.size(); ++o) {
+		GameObject* object = _objects[o].get();
+		if (!object->_born || !object->activeInHierarchy())
+			continue;
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component* component = object->_components[c].get();
+			if (component->_started && component->_enabled && component->_enabledCalled)
+				component->Update();
+			if (!object->activeInHierarchy())
+				break;
+		}
+	}
+}
+
+void Runtime::LateUpdateAll()
+{
+	for (std::size_t o = 0; o < _objects.size(); ++o) {
+		GameObject* object = _objects[o].get();
+		if (!object->_born || !object->activeInHierarchy())
+			continue;
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component* component = object->_components[c].get();
+			if (component->_started && component->_enabled && component->_enabledCalled)
+				component->LateUpdate();
+			if (!object->activeInHierarchy())
+				break;
+		}
+	}
+}
+
+GameObject& Runtime::CreateGameObject(std::string name, Transform* parent)
+{
+	auto object = std::make_unique<GameObject>(*this, std::move(name));
+	GameObject& created = *object;
+	created._sceneId = _currentSceneId;
+	created._born = _buildDepth == 0;
+	if (parent != nullptr)
+		created._transform.SetParent(parent, false);
+	_objects.push_back(std::move(object));
+	return created;
+}
+
+GameObject& Runtime::Instantiate(const Template& source, Transform* parent)
+{
+	return Instantiate(source, parent != nullptr ? parent->position() : math::Zero,
+		parent != nullptr ? parent->rotation() : math::Identity, parent);
+}
+
+GameObject& Runtime::Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
+	Transform* parent)
+{
+	BeginBuild();
+	GameObject& root = CreateGameObject(source.name, parent);
+	if (source.build)
+		source.build(root);
+	else
+		Log::Error("Instantiate: template \"" + source.name + "\" has no builder");
+	EndBuild();
+	root._transform.SetPositionAndRotation(position, rotation);
+	if (_buildDepth == 0)
+		BirthSubtree(root);
+	return root;
+}
+
+void Runtime::BirthSubtree(GameObject& root)
+{
+	const auto subtree = root.Subtree(true);
+	for (GameObject* object : subtree)
+		object->_born = true;
+	for (GameObject* object : subtree) {
+		Ref<GameObject> alive(object);
+		if (!alive || object->_destroyQueued || !object->activeInHierarchy())
+			continue;
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component& component = *object->_components[c];
+			WakeComponent(component);
+			if (component._enabled && object->activeInHierarchy())
+				EnableComponent(component);
+		}
+	}
+}
+
+void Runtime::OnComponentAttached(Component& component)
+{
+	GameObject& object = component.gameObject();
+	if (!object._born || !object.activeInHierarchy())
+		return;
+	WakeComponent(component);
+	if (component._enabled && object.activeInHierarchy())
+		EnableComponent(component);
+}
+
+void Runtime::WakeComponent(Component& component)
+{
+	if (component._awoken)
+		return;
+	component._awoken = true;
+	component.Awake();
+}
+
+void Runtime::EnableComponent(Component& component)
+{
+	WakeComponent(component);
+	if (component._enabledCalled || !component._enabled || component._destroyQueued)
+		return;
+	component._enabledCalled = true;
+	component.OnEnable();
+	if (!component._started && !component._startQueued) {
+		component._startQueued = true;
+		_pendingStart.emplace_back(&component);
+	}
+}
+
+void Runtime::DisableComponent(Component& component)
+{
+	if (!component._enabledCalled)
+		return;
+	component._enabledCalled = false;
+	component.OnDisable();
+}
+
+void Runtime::ActivateSubtree(GameObject& root)
+{
+	for (GameObject* object : root.Subtree(false))
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component& component = *object->_components[c];
+			WakeComponent(component);
+			if (component._enabled && object->activeInHierarchy())
+				EnableComponent(component);
+		}
+}
+
+void Runtime::DeactivateSubtree(GameObject& root)
+{
+	// The flag is already down, so walk every node and disable what had been enabled.
+	for (GameObject* object : root.Subtree(true))
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component& component = *object->_components[c];
+			if (component._enabledCalled) {
+				_routines->StopAllOwnedBy(&component);
+				DisableComponent(component);
+			}
+		}
+}
+
+void Runtime::Destroy(GameObject& object)
+{
+	if (object._destroyQueued)
+		return;
+	for (GameObject* node : object.Subtree(true))
+		node->_destroyQueued = true;
+	_pendingDestroy.emplace_back(&object);
+	if (!_inFrame && _buildDepth == 0)
+		FlushDestroys();
+}
+
+void Runtime::Destroy(Component& component)
+{
+	if (component._destroyQueued)
+		return;
+	component._destroyQueued = true;
+	_pendingComponentDestroy.emplace_back(&component);
+	if (!_inFrame && _buildDepth == 0)
+		FlushDestroys();
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) { object._transform.root().gameObject()._sceneId = -1; }
+
+void Runtime::FlushDestroys()
+{
+	while (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()) {
+		auto components = std::move(_pendingComponentDestroy);
+		_pendingComponentDestroy.clear();
+		for (auto& ref : components)
+			if (Component* component = ref.Get())
+				DestroyComponentNow(*component);
+		auto objects = std::move(_pendingDestroy);
+		_pendingDestroy.clear();
+		std::vector<GameObject*> doomed;
+		for (auto& ref : objects)
+			if (GameObject* object = ref.Get())
+				doomed.push_back(object);
+		DestroyNow(std::move(doomed));
+	}
+}
+
+void Runtime::DestroyComponentNow(Component& component)
+{
+	_routines->StopAllOwnedBy(&component);
+	DisableComponent(component);
+	if (component._awoken)
+		component.OnDestroy();
+	component.EndLife();
+	auto& list = component.gameObject()._components;
+	list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &component; }),
+		list.end());
+}
+
+void Runtime::DestroyNow(std::vector<GameObject*> doomed)
+{
+	std::vector<GameObject*> all;
+	std::vector<bool> wasActive;
+	for (GameObject* root : doomed) {
+		if (!root->IsAlive() || std::find(all.begin(), all.end(), root) != all.end())
+			continue;
+		for (GameObject* object : root->Subtree(true)) {
+			object->_destroyQueued = true;
+			all.push_back(object);
+			wasActive.push_back(object->_born && object->activeInHierarchy());
+		}
+	}
+	for (std::size_t i = 0; i < all.size(); ++i) {
+		GameObject* object = all[i];
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component& component = *object->_components[c];
+			_routines->StopAllOwnedBy(&component);
+			if (wasActive[i])
+				DisableComponent(component);
+		}
+		for (std::size_t c = 0; c < object->_components.size(); ++c) {
+			Component& component = *object->_components[c];
+			if (component._awoken && component.IsAlive())
+				component.OnDestroy();
+		}
+	}
+	for (GameObject* object : all) {
+		for (auto& component : object->_components)
+			component->EndLife();
+		object->EndLife();
+	}
+	for (GameObject* object : all) {
+		object->_transform.DetachFromParent();
+		for (Transform* child : object->_transform._children)
+			child->_parent = nullptr;
+		object->_transform._children.clear();
+	}
+	std::erase_if(_objects, [](const std::unique_ptr<GameObject>& object) { return !object->IsAlive(); });
+}
+
+void Runtime::DestroySceneObjectsNow(int sceneId)
+{
+	std::vector<GameObject*> roots;
+	for (auto& object : _objects)
+		if (object->_transform.parent() == nullptr && object->_sceneId == sceneId && object->IsAlive())
+			roots.push_back(object.get());
+	DestroyNow(std::move(roots));
+}
+
+GameObject* Runtime::TryFind(std::string_view nameOrPath) const
+{
+	const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+	for (const auto& object : _objects) {
+		if (object->_destroyQueued || !object->activeInHierarchy())
+			continue;
+		if (isPath ? object->Path() == nameOrPath : object->name() == nameOrPath)
+			return object.get();
+	}
+	return nullptr;
+}
+
+std::vector<GameObject*> Runtime::RootObjects() const
+{
+	std::vector<GameObject*> roots;
+	for (const auto& object : _objects)
+		if (object->_transform.parent() == nullptr && !object->_destroyQueued)
+			roots.push_back(object.get());
+	return roots;
+}
+
+void Runtime::Quit()
+{
+	_quitRequested = true;
+	if (!_inFrame && !_quitHooksRan)
+		CallQuitHooks();
+}
+
+void Runtime::CallQuitHooks()
+{
+	_quitHooksRan = true;
+	for (std::size_t o = 0; o < _objects.size(); ++o) {
+		GameObject* object = _objects[o].get();
+		if (!object->IsAlive() || !object->_born || !object->activeInHierarchy())
+			continue;
+		for (std::size_t c = 0; c < object->_components.size(); ++c)
+			if (object->_components[c]->_awoken)
+				object->_components[c]->OnApplicationQuit();
+	}
+}
+
+void Runtime::Shutdown()
+{
+	if (_shutDown)
+		return;
+	if (!_quitHooksRan)
+		CallQuitHooks();
+	_quitRequested = true;
+	_shutDown = true;
+	_scenes->UnloadActive();
+	std::vector<GameObject*> roots;
+	for (auto& object : _objects)
+		if (object->_transform.parent() == nullptr)
+			roots.push_back(object.get());
+	DestroyNow(std::move(roots));
+	_projectContainer->Dispose();
+}
+
+}

@@ -1,0 +1,178 @@
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+	if (parent == _parent || parent == this)
+		return;
+	if (parent != nullptr && parent->IsChildOf(*this))
+		return;
+	const Vector3 worldPosition = position();
+	const Quaternion worldRotation = rotation();
+	const Vector3 worldScale = lossyScale();
+	DetachFromParent();
+	_parent = parent;
+	if (_parent != nullptr)
+		_parent->_children.push_back(this);
+	if (worldPositionStays) {
+		SetPositionAndRotation(worldPosition, worldRotation);
+		const Vector3 parentScale = _parent != nullptr ? _parent->lossyScale() : math::One;
+		_localScale = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-6F)) * glm::sign(parentScale);
+	}
+	++_version;
+}
+
+void Transform::DetachFromParent()
+{
+	if (_parent == nullptr)
+		return;
+	auto& siblings = _parent->_children;
+	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+	_parent = nullptr;
+}
+
+int Transform::GetSiblingIndex() const
+{
+	if (_parent == nullptr)
+		return 0;
+	const auto& siblings = _parent->_children;
+	return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+	if (_parent == nullptr)
+		return;
+	auto& siblings = _parent->_children;
+	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+	const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+	siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::TryFind(std::string_view path) const
+{
+	const Transform* node = this;
+	while (!path.empty()) {
+		const auto slash = path.find('/');
+		const std::string_view name = path.substr(0, slash);
+		const Transform* next = nullptr;
+		for (const Transform* child : node->_children)
+			if (child->gameObject().name() == name) {
+				next = child;
+				break;
+			}
+		if (next == nullptr)
+			return nullptr;
+		node = next;
+		path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+	}
+	return const_cast<Transform*>(node);
+}
+
+Transform& Transform::root()
+{
+	Transform* node = this;
+	while (node->_parent != nullptr)
+		node = node->_parent;
+	return *node;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const
+{
+	for (const Transform* node = this; node != nullptr; node = node->_parent)
+		if (node == &ancestor)
+			return true;
+	return false;
+}
+
+void Transform::SetLocalPosition(const Vector3& position)
+{
+	_localPosition = position;
+	++_version;
+}
+
+void Transform::SetLocalRotation(const Quaternion& rotation)
+{
+	_localRotation = glm::normalize(rotation);
+	++_version;
+}
+
+void Transform::SetLocalScale(const Vector3& scale)
+{
+	_localScale = scale;
+	++_version;
+}
+
+Vector3 Transform::position() const
+{
+	return _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
+}
+
+void Transform::SetPosition(const Vector3& position)
+{
+	SetLocalPosition(_parent == nullptr ? position : _parent->InverseTransformPoint(position));
+}
+
+Quaternion Transform::rotation() const
+{
+	return _parent == nullptr ? _localRotation : glm::normalize(_parent->rotation() * _localRotation);
+}
+
+void Transform::SetRotation(const Quaternion& rotation)
+{
+	SetLocalRotation(_parent == nullptr ? rotation : glm::inverse(_parent->rotation()) * rotation);
+}
+
+void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation)
+{
+	SetPosition(position);
+	SetRotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const
+{
+	return _parent == nullptr ? _localScale : _parent->lossyScale() * _localScale;
+}
+
+void Transform::LookAt(const Vector3& worldPoint, const Vector3& up)
+{
+	const Vector3 direction = worldPoint - position();
+	if (math::Magnitude(direction) > math::Epsilon)
+		SetRotation(math::LookRotation(direction, up));
+}
+
+Vector3 Transform::TransformPoint(const Vector3& localPoint) const
+{
+	return position() + rotation() * (lossyScale() * localPoint);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const
+{
+	const Vector3 scale = lossyScale();
+	const Vector3 safeScale{scale.x == 0.0F ? 1.0F : scale.x, scale.y == 0.0F ? 1.0F : scale.y,
+		scale.z == 0.0F ? 1.0F : scale.z};
+	return (glm::inverse(rotation()) * (worldPoint - position())) / safeScale;
+}
+
+Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) const
+{
+	return glm::inverse(rotation()) * worldDirection;
+}
+
+Matrix4 Transform::localToWorldMatrix() const
+{
+	Matrix4 matrix = glm::translate(Matrix4(1.0F), position());
+	matrix *= glm::mat4_cast(rotation());
+	return glm::scale(matrix, lossyScale());
+}
+
+}

@@ -1,0 +1,1 @@
+// The framework library: the game's project-wide services.
