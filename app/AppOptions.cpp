@@ -26,6 +26,7 @@ const char* UsageText()
 		   "  --seed N              seed of the random generator\n"
 		   "  --script FILE         run a test script (see docs/scripts.md)\n"
 		   "  --screenshot FILE     write a PNG of the window after the last frame\n"
+		   "  --scene NAME          start in this scene instead of the game's first one (QA scenes)\n"
 		   "  --window WxH          window size in pixels (default 540x960)\n"
 		   "  --sync-sheet SHEET PAGE  download a published spreadsheet page and rewrite the configuration records\n"
 		   "  --help                this text\n";
@@ -64,6 +65,13 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
 				return std::nullopt;
 			}
 			(arg == "--data-dir" ? options.dataDir : arg == "--script" ? options.scriptPath : options.screenshotPath) = value;
+		} else if (arg == "--scene") {
+			const char* value = next();
+			if (value == nullptr || *value == '\0') {
+				error = "--scene needs a scene name";
+				return std::nullopt;
+			}
+			options.startScene = value;
 		} else if (arg == "--window") {
 			const char* value = next();
 			int width = 0;

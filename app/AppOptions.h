@@ -16,6 +16,7 @@ struct AppOptions {
 	bool seedGiven = false;
 	std::string scriptPath;
 	std::string screenshotPath;
+	std::string startScene;
 	int windowWidth = 540;
 	int windowHeight = 960;
 	std::vector<std::string> syncSheet;

@@ -1,10 +1,16 @@
 #include "app/GameApp.h"
 
 #include "content/GameContent.h"
+#include "content/Qa/RenderTestScene.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Runtime.h"
+#include "engine/ScriptDriver.h"
 #include "engine/SceneManager.h"
+
+#ifdef FARM_HAS_WINDOW
+#include "sdl/WindowBackend.h"
+#endif
 
 #include <atomic>
 #include <csignal>
@@ -32,19 +38,82 @@ std::string PrepareDataDir(const AppOptions& options)
 	return dir.string();
 }
 
-int RunHeadless(engine::Runtime& runtime, const AppOptions& options)
-{
-	int frames = 0;
-	while (!runtime.quitRequested()) {
-		// A signal or the frame budget quits through the same path as closing the window.
-		if (quitSignal.load() || (options.frames >= 0 && frames >= options.frames)) {
-			runtime.Quit();
-			break;
-		}
-		runtime.Frame(HeadlessFrameSeconds);
-		++frames;
+// Runs before every frame, headless or windowed: signals, the frame budget and the script decide
+// whether the game goes on. Quitting takes the same path as closing the window.
+class FrameGate final {
+public:
+	FrameGate(engine::Runtime& runtime, const AppOptions& options) : _runtime(runtime), _options(options) {}
+
+	bool LoadScript()
+	{
+		if (_options.scriptPath.empty())
+			return true;
+		_hasScript = _script.LoadFile(_options.scriptPath);
+		if (!_hasScript)
+			engine::Log::Error("Script " + _options.scriptPath + " not loaded: " + _script.lastError());
+		return _hasScript;
 	}
-	return 0;
+	void SetScreenshot(engine::ScriptDriver::ScreenshotCallback callback) { _script.SetScreenshotCallback(std::move(callback)); }
+
+	bool BeforeFrame()
+	{
+		if (quitSignal.load() || (_options.frames >= 0 && _frames >= _options.frames))
+			return Stop();
+		if (_hasScript) {
+			const auto result = _script.Step(_runtime);
+			if (result.status == engine::ScriptDriver::StepStatus::Failed) {
+				engine::Log::Error("Script failed: " + result.message);
+				_exitCode = 1;
+				return Stop();
+			}
+			if (result.status == engine::ScriptDriver::StepStatus::Done)
+				return Stop();
+		}
+		++_frames;
+		return !_runtime.quitRequested();
+	}
+	[[nodiscard]] int exitCode() const { return _exitCode; }
+
+private:
+	bool Stop()
+	{
+		_runtime.Quit();
+		return false;
+	}
+
+	engine::Runtime& _runtime;
+	const AppOptions& _options;
+	engine::ScriptDriver _script;
+	int _frames = 0;
+	int _exitCode = 0;
+	bool _hasScript = false;
+};
+
+int RunHeadless(engine::Runtime& runtime, FrameGate& gate)
+{
+	while (gate.BeforeFrame())
+		runtime.Frame(HeadlessFrameSeconds);
+	return gate.exitCode();
+}
+
+int RunInWindow(engine::Runtime& runtime, FrameGate& gate, const AppOptions& options)
+{
+#ifdef FARM_HAS_WINDOW
+	engine::sdl::WindowOptions window;
+	window.width = options.windowWidth;
+	window.height = options.windowHeight;
+	window.screenshotPath = options.screenshotPath;
+	window.screenshotAfterFrames = options.frames > 0 ? options.frames : 60;
+	gate.SetScreenshot([](const std::string& path) { return engine::sdl::SaveScreenshot(path); });
+	const int code = engine::sdl::RunWindowed(runtime, window, [&gate] { return gate.BeforeFrame(); });
+	if (code == 0 || !options.screenshotPath.empty() || runtime.quitRequested())
+		return code != 0 ? code : gate.exitCode();
+	engine::Log::Warning("No window could be opened: running headless");
+#else
+	(void)options;
+	engine::Log::Info("No window backend in this build: running headless");
+#endif
+	return RunHeadless(runtime, gate);
 }
 
 }
@@ -61,13 +130,23 @@ int RunGame(const AppOptions& options)
 	runtimeOptions.seed = options.seedGiven ? options.seed : 1;
 	engine::Runtime runtime(runtimeOptions);
 	Content::InstallGame(runtime);
+	Content::RegisterQaScenes(runtime);
 
-	const bool headless = true;
-	if (headless && !options.headless)
-		engine::Log::Info("No window backend in this build: running headless");
 	engine::Log::Info("Farm Shuttle starting (data folder " + dataDir + ")");
-	runtime.scenes().LoadNow(Content::FirstSceneName);
-	const int code = RunHeadless(runtime, options);
+	if (options.headless && !options.screenshotPath.empty())
+		engine::Log::Warning("--screenshot needs the window; no picture is written when running headless");
+	const std::string startScene = options.startScene.empty() ? Content::FirstSceneName : options.startScene;
+	if (!runtime.scenes().HasScene(startScene)) {
+		engine::Log::Error("There is no scene named \"" + startScene + "\"; --scene needs a registered scene");
+		return 2;
+	}
+	if (Content::IsQaScene(startScene))
+		runtime.scenes().SetProjectInstaller({});
+	FrameGate gate(runtime, options);
+	if (!gate.LoadScript())
+		return 2;
+	runtime.scenes().LoadNow(startScene);
+	const int code = options.headless ? RunHeadless(runtime, gate) : RunInWindow(runtime, gate, options);
 	runtime.Shutdown();
 	engine::Log::Info("Farm Shuttle stopped");
 	engine::Log::CloseFile();

@@ -1,13 +1,44 @@
 #include "content/GameContent.h"
 
+#include "content/Boot/ProjectInstaller.h"
+#include "content/Popups/FrameworkTemplates.h"
+#include "content/Scenes/BootstrapScene.h"
+#include "content/Scenes/GameScene.h"
+#include "content/Scenes/LobbyScene.h"
+#include "framework/SpreadsheetSync/IDataDownloader.h"
+#include "framework/SpreadsheetSync/SheetSyncTool.h"
+
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
+#include <cstdlib>
+
 namespace Kestrane::Content {
 
-void InstallGame(engine::Runtime& runtime)
+std::string AssetsDir()
 {
-	runtime.scenes().Register(FirstSceneName, [](engine::SceneContext&) {});
+	if (const char* overridden = std::getenv("FARM_ASSETS_DIR"); overridden != nullptr && *overridden != '\0')
+		return overridden;
+	return FARM_ASSETS_DIR;
+}
+
+void InstallGame(engine::Runtime& runtime) { InstallGame(runtime, {}); }
+
+void InstallGame(engine::Runtime& runtime, const GameContentOptions& options)
+{
+	GameContentOptions resolved = options;
+	if (resolved.assetsDir.empty())
+		resolved.assetsDir = AssetsDir();
+	RegisterFrameworkTemplates(runtime);
+	runtime.scenes().SetProjectInstaller(MakeProjectInstaller(resolved));
+	RegisterBootstrapScene(runtime);
+	RegisterGameScene(runtime);
+	RegisterLobbyScene(runtime);
+}
+
+int RunSheetSync(const std::string& assetsDir, const std::string& sheetId, const std::string& pageId)
+{
+	return SpreadsheetSync::SheetSyncTool::Run(assetsDir, sheetId, pageId);
 }
 
 }

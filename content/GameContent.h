@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -6,9 +8,26 @@ class Runtime;
 
 namespace Kestrane::Content {
 
+/// How a run of the game is set up beyond the runtime itself.
+struct GameContentOptions {
+	/// The source assets folder; empty: FARM_ASSETS_DIR from the environment, else the build's assets folder.
+	std::string assetsDir;
+	/// An answer the consent dialog gives without asking; nothing: FARM_CONSENT_ANSWER or settings.json in the
+	/// data folder, else the dialog asks the player.
+	std::optional<bool> consentAnswer;
+};
+
 /// Registers every scene, the project installer and every template of the game with the runtime.
 /// Call once, before the first scene is loaded.
 void InstallGame(engine::Runtime& runtime);
+void InstallGame(engine::Runtime& runtime, const GameContentOptions& options);
+
+/// The assets folder a run reads: the FARM_ASSETS_DIR environment variable, else the build's assets folder.
+[[nodiscard]] std::string AssetsDir();
+
+/// Downloads one published spreadsheet page and rewrites the matching configuration records in
+/// assetsDir/config, reporting what changed on stdout. Returns the process exit code.
+int RunSheetSync(const std::string& assetsDir, const std::string& sheetId, const std::string& pageId);
 
 /// The scene the game starts in.
 inline constexpr const char* FirstSceneName = "BootstrapScene";

@@ -1,2 +1,73 @@
 #pragma once
-namespace engine { class Runtime; class UiSystem final { public: explicit UiSystem(Runtime&) {} void ProcessInput() {} }; }
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDrawItem.h"
+
+#include <vector>
+
+namespace engine {
+
+class Button;
+class Camera;
+class Canvas;
+class GameObject;
+class Runtime;
+
+/// The UI of a run: the window size and UI scale, the registry of canvases, the layout pass, the event
+/// system and the draw list the renderer reads. Screen coordinates are pixels with the origin at the
+/// bottom-left corner of the window. Root canvases match the reference resolution on width: one canvas
+/// unit is screenWidth / referenceWidth pixels.
+class UiSystem final {
+public:
+	explicit UiSystem(Runtime& runtime);
+
+	/// Called each frame right after Input::BeginFrame: lays the UI out, then routes this frame's
+	/// pointer events.
+	void ProcessInput();
+	/// Places root canvases, keeps anchored positions over resized parents and runs the row layouts.
+	void UpdateLayout();
+
+	/// The window in pixels (headless default 1080 x 1920).
+	[[nodiscard]] const Vector2& screenSize() const { return _screenSize; }
+	void SetScreenSize(const Vector2& pixels);
+	/// The canvas size the UI was designed for (1080 x 1920 portrait).
+	[[nodiscard]] const Vector2& referenceResolution() const { return _referenceResolution; }
+	void SetReferenceResolution(const Vector2& resolution) { _referenceResolution = resolution; }
+	/// Pixels per canvas unit.
+	[[nodiscard]] float scaleFactor() const;
+
+	/// The scene's main camera (see Camera::TryGetMain), or null.
+	[[nodiscard]] Camera* TryGetMainCamera() const;
+
+	/// Every visible image and text, back to front (canvases by sort order, then sibling order).
+	[[nodiscard]] std::vector<UiDrawItem> CollectDrawList();
+	/// The topmost raycast target under a screen point, or null.
+	[[nodiscard]] GameObject* RaycastTopmost(const Vector2& screenPoint) const;
+	/// The pointer is over a raycast target of the UI.
+	[[nodiscard]] bool IsPointerOverUi() const;
+	/// Canvases that draw as layers of their own, in draw order.
+	[[nodiscard]] std::vector<Canvas*> SortedCanvases() const;
+
+	[[nodiscard]] EventSystem& eventSystem() { return _eventSystem; }
+	[[nodiscard]] Runtime& runtime() const { return _runtime; }
+
+	/// Raised before a button's own click listeners, for every click of every button.
+	Event<Button&> OnButtonClicked;
+
+	// Canvases register while they are enabled.
+	void RegisterCanvas(Canvas& canvas);
+	void UnregisterCanvas(Canvas& canvas);
+	[[nodiscard]] int NextCanvasSequence() { return ++_canvasSequence; }
+
+private:
+	Runtime& _runtime;
+	EventSystem _eventSystem;
+	std::vector<Ref<Canvas>> _canvases;
+	Vector2 _screenSize{1080.0F, 1920.0F};
+	Vector2 _referenceResolution{1080.0F, 1920.0F};
+	int _canvasSequence = 0;
+};
+
+}

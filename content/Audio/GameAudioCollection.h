@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+
+namespace Kestrane::Audio {
+class AudioCollection;
+}
+
+namespace Kestrane::Content {
+
+/// The game's audio collection: a synthesised clip for every sound key and two music loops, built once.
+[[nodiscard]] std::shared_ptr<const Audio::AudioCollection> GameAudioCollection();
+
+}

@@ -1,0 +1,99 @@
+#include "content/Effects/EffectTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Template.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/Infrastracture/Pools/ParticleEffect.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Kestrane::Content {
+
+namespace {
+
+using engine::Color;
+using engine::ParticleSettings;
+
+struct Layer {
+	std::string name;
+	ParticleSettings settings;
+};
+
+// Effects are read on a phone held at arm's length: big, bright, short particles that pop from the point
+// and fall or fade quickly, so they never hide the next tap target.
+engine::Template MakeEffect(std::string name, float duration, bool endless, std::vector<Layer> layers)
+{
+	return engine::Template{name, [duration, endless, layers](engine::GameObject& root) {
+		std::vector<engine::ParticleSystem*> systems;
+		for (const Layer& layer : layers) {
+			engine::GameObject& child = root.runtime().CreateGameObject(layer.name, &root.transform());
+			systems.push_back(&child.AddComponent<engine::ParticleSystem>(layer.settings));
+		}
+		root.AddComponent<Infastructure::ParticleEffect>(duration, endless, systems);
+	}};
+}
+
+ParticleSettings Puff(const Color& color, int count, float speed, float size)
+{
+	ParticleSettings settings = ParticleSettings::Burst(color, count);
+	settings.speedMin = speed * 0.5F;
+	settings.speedMax = speed;
+	settings.startSize = size;
+	settings.endSize = size * 0.2F;
+	settings.lifetimeMin = 0.3F;
+	settings.lifetimeMax = 0.6F;
+	return settings;
+}
+
+engine::Template FitEffect()
+{
+	ParticleSettings ring = Puff(Color::Hex(0xFFFFFF), 18, 2.5F, 0.35F);
+	ring.gravity = {0.0F, 0.5F, 0.0F};
+	ParticleSettings sparks = Puff(Color::Hex(0x7CFF6B), 10, 3.5F, 0.2F);
+	return MakeEffect("FitEffect", 0.8F, false, {{"Puff", ring}, {"Sparks", sparks}});
+}
+
+engine::Template AttackEffect()
+{
+	ParticleSettings flash = Puff(Color::Hex(0xFFE14D), 14, 4.0F, 0.3F);
+	flash.lifetimeMax = 0.35F;
+	return MakeEffect("AttackEffect", 0.5F, false, {{"Flash", flash}});
+}
+
+engine::Template DamageEffect()
+{
+	ParticleSettings stars = Puff(Color::Hex(0xFF4D4D), 12, 2.0F, 0.28F);
+	stars.gravity = {0.0F, -6.0F, 0.0F};
+	ParticleSettings dust = Puff(Color::Hex(0xC9B79C), 8, 1.2F, 0.4F);
+	return MakeEffect("DamageEffect", 0.7F, false, {{"Stars", stars}, {"Dust", dust}});
+}
+
+engine::Template StarEffect()
+{
+	ParticleSettings glitter = ParticleSettings::Sparkle(Color::Hex(0xFFD700), 0.4F);
+	glitter.startSize = 0.3F;
+	ParticleSettings burst = Puff(Color::Hex(0xFFF3A0), 16, 3.0F, 0.25F);
+	return MakeEffect("StarEffect", 1.0F, false, {{"Glitter", glitter}, {"Burst", burst}});
+}
+
+}
+
+engine::Template TrailEffectTemplate()
+{
+	return MakeEffect("TrailEffect", 1.0F, true, {{"Dust", ParticleSettings::Trail(Color::Hex(0xD8C8A8))}});
+}
+
+void RegisterEffectTemplates(engine::Resources& resources)
+{
+	resources.Register(FitEffectPath, FitEffect());
+	resources.Register(AttackEffectPath, AttackEffect());
+	resources.Register(DamageEffectPath, DamageEffect());
+	resources.Register(StarEffectPath, StarEffect());
+	resources.Register(TrailEffectPath, TrailEffectTemplate());
+}
+
+}

@@ -1,0 +1,65 @@
+#include "content/Popups/PopupFrame.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Kestrane::Content {
+
+namespace {
+
+void Stretch(engine::GameObject& object)
+{
+	engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+	rect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+	rect.SetSizeDelta({0.0F, 0.0F});
+}
+
+}
+
+engine::GameObject& AddUiChild(
+	engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 position)
+{
+	engine::GameObject& child = parent.runtime().CreateGameObject(name, &parent.transform());
+	engine::RectTransform& rect = engine::RectTransform::Ensure(child);
+	rect.SetSizeDelta(size);
+	rect.SetAnchoredPosition(position);
+	return child;
+}
+
+engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOptions& options)
+{
+	engine::Runtime& runtime = root.runtime();
+	Stretch(root);
+	auto& canvas = root.AddComponent<engine::Canvas>();
+	canvas.SetSortOrder(PopupSortOrder);
+	canvas.SetOverrideSorting(true);
+
+	engine::GameObject& blocker = runtime.CreateGameObject("Blocker", &root.transform());
+	Stretch(blocker);
+	blocker.AddComponent<engine::Image>().SetColor(options.blockerColor);
+	if (!options.withPanel)
+		return root;
+
+	engine::GameObject& panel = AddUiChild(root, "Panel", options.panelSize);
+	auto& background = panel.AddComponent<engine::Image>();
+	background.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+	background.SetType(engine::ImageType::Sliced);
+	background.SetColor(engine::Color::Hex(0xFFF6E5));
+	if (!options.title.empty()) {
+		engine::GameObject& title = AddUiChild(panel, "Title", {options.panelSize.x - 80.0F, 120.0F},
+			{0.0F, options.panelSize.y * 0.5F - 90.0F});
+		auto& text = title.AddComponent<engine::Text>();
+		text.SetText(options.title);
+		text.SetFontSize(64.0F);
+		text.SetColor(engine::Color::Hex(0x5A3A1E));
+		text.SetRaycastTarget(false);
+	}
+	return panel;
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/Math.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Kestrane::Content {
+
+/// What every popup template starts with.
+struct PopupFrameOptions {
+	/// The panel's size in canvas units (reference 1080 x 1920).
+	engine::Vector2 panelSize{860.0F, 700.0F};
+	std::string title;
+	/// The full-screen blocker's tint; it catches every tap whatever its alpha.
+	engine::Color blockerColor{0.0F, 0.0F, 0.0F, 0.55F};
+	bool withPanel = true;
+};
+
+/// Sort order of popup canvases: above the HUD, below the advertisement overlay.
+inline constexpr int PopupSortOrder = 100;
+
+/// Makes `root` a popup canvas with a full-screen blocker, so taps never reach what lies below, and a
+/// centred panel; returns the panel (or the root when there is none) for the popup's own content.
+engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOptions& options);
+
+/// A child of `parent` anchored at its centre with `size` and `position` (canvas units).
+engine::GameObject& AddUiChild(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+	engine::Vector2 position = {0.0F, 0.0F});
+
+}

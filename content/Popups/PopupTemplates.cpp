@@ -1,0 +1,115 @@
+#include "content/Popups/PopupTemplates.h"
+
+#include "content/Popups/PopupFrame.h"
+#include "engine/Catalogue.h"
+#include "engine/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Popup/CloseCurrentPopupButton.h"
+#include "framework/Popup/InfoPopup.h"
+#include "framework/Popup/TestPopup1.h"
+#include "framework/Popup/TestPopup2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Kestrane::Content {
+
+namespace {
+
+using engine::Color;
+
+// A round badge with a white mark: a dot over a bar ("i") or a bar over a dot ("!").
+std::shared_ptr<engine::Texture> Badge(const Color& color, bool exclamation)
+{
+	return engine::Texture::Generate(96, 96, [color, exclamation](float u, float v) {
+		const float dx = u - 0.5F;
+		const float dy = v - 0.5F;
+		const float radius = std::sqrt(dx * dx + dy * dy);
+		const float cover = std::clamp((0.48F - radius) * 96.0F, 0.0F, 1.0F);
+		const float dotY = exclamation ? 0.74F : 0.27F;
+		const bool dot = std::hypot(dx, v - dotY) < 0.07F;
+		const bool bar = std::abs(dx) < 0.055F && (exclamation ? (v > 0.2F && v < 0.62F) : (v > 0.4F && v < 0.8F));
+		if (dot || bar)
+			return Color{1, 1, 1, cover};
+		return Color{color.r, color.g, color.b, cover};
+	});
+}
+
+engine::Template InfoPopupTemplate()
+{
+	return engine::Template{"PopupInfo", [](engine::GameObject& root) {
+		PopupFrameOptions frame;
+		frame.withPanel = false;
+		frame.blockerColor = Color{0.0F, 0.0F, 0.0F, 0.0F};
+		BuildPopupFrame(root, frame);
+		auto& group = root.AddComponent<engine::CanvasGroup>();
+		engine::GameObject& message = AddUiChild(root, "Message", {940.0F, 220.0F}, {0.0F, 420.0F});
+		auto& background = message.AddComponent<engine::Image>();
+		background.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+		background.SetType(engine::ImageType::Sliced);
+		background.SetColor(Color{0.12F, 0.12F, 0.18F, 0.92F});
+		engine::GameObject& iconObject = AddUiChild(message, "Icon", {140.0F, 140.0F}, {-360.0F, 0.0F});
+		auto& icon = iconObject.AddComponent<engine::Image>();
+		engine::GameObject& textObject = AddUiChild(message, "Text", {680.0F, 180.0F}, {80.0F, 0.0F});
+		auto& text = textObject.AddComponent<engine::Text>();
+		text.SetFontSize(56.0F);
+		text.SetRaycastTarget(false);
+		Infastructure::InfoPopup::Parts parts;
+		parts.tip = engine::Sprite{InfoTipIcon};
+		parts.warning = engine::Sprite{InfoWarningIcon};
+		parts.important = engine::Sprite{InfoImportantIcon};
+		parts.icon = &icon;
+		parts.text = &text;
+		parts.canvasGroup = &group;
+		root.AddComponent<Infastructure::InfoPopup>(parts);
+	}};
+}
+
+template <class TPopup>
+engine::Template TestPopupTemplate(std::string name, std::string title, Color tint)
+{
+	return engine::Template{name, [title, tint](engine::GameObject& root) {
+		PopupFrameOptions frame;
+		frame.title = title;
+		engine::GameObject& panel = BuildPopupFrame(root, frame);
+		if (auto* background = panel.TryGetComponent<engine::Image>())
+			background->SetColor(tint);
+		auto& popup = root.AddComponent<TPopup>();
+		engine::GameObject& close = AddUiChild(panel, "CloseButton", {360.0F, 130.0F}, {0.0F, -220.0F});
+		auto& image = close.AddComponent<engine::Image>();
+		image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+		image.SetColor(Color::Hex(0x6CC24A));
+		close.AddComponent<engine::Button>();
+		close.AddComponent<Infastructure::CloseCurrentPopupButton>(&popup);
+		engine::GameObject& label = AddUiChild(close, "Label", {340.0F, 110.0F});
+		auto& text = label.AddComponent<engine::Text>();
+		text.SetText("Close");
+		text.SetRaycastTarget(false);
+	}};
+}
+
+}
+
+void RegisterInfoIcons(engine::SpriteLibrary& sprites)
+{
+	sprites.Add(InfoTipIcon, engine::SpriteImage{Badge(Color::Hex(0x3D8BFD), false)});
+	sprites.Add(InfoWarningIcon, engine::SpriteImage{Badge(Color::Hex(0xF5A623), true)});
+	sprites.Add(InfoImportantIcon, engine::SpriteImage{Badge(Color::Hex(0xE5484D), true)});
+}
+
+void RegisterPopupTemplates(engine::Catalogue& catalogue)
+{
+	catalogue.Register("Popups/PopupInfo", InfoPopupTemplate());
+	catalogue.Register("Popups/TestPopup1",
+		TestPopupTemplate<Infastructure::TestPopup1>("TestPopup1", "Test Popup 1", Color::Hex(0xFFF6E5)));
+	catalogue.Register("Popups/TestPopup2",
+		TestPopupTemplate<Infastructure::TestPopup2>("TestPopup2", "Test Popup 2", Color::Hex(0xE5F3FF)));
+}
+
+}

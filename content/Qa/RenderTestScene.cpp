@@ -1,0 +1,181 @@
+#include "content/Qa/RenderTestScene.h"
+
+#include "content/Qa/QaTapTarget.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RenderModel.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/DecalProjector.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <string>
+
+namespace Kestrane::Content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshLibrary;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* CounterName = "Counter";
+constexpr const char* ButtonName = "TestButton";
+constexpr const char* TapTargetName = "TapTarget";
+
+GameObject& AddMesh(engine::Runtime& runtime, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
+	const Color& color, const Vector3& position)
+{
+	GameObject& object = runtime.CreateGameObject(name);
+	object.transform().SetPosition(position);
+	object.AddComponent<engine::MeshRenderer>(std::move(mesh), std::make_shared<engine::Material>(color));
+	return object;
+}
+
+void BuildCamera(engine::Runtime& runtime)
+{
+	GameObject& object = runtime.CreateGameObject("Main Camera");
+	object.SetTag(engine::Camera::MainCameraTag);
+	object.transform().SetPosition({0.0F, 7.0F, -9.0F});
+	object.transform().SetForward(Vector3{0.0F, 0.3F, 0.5F} - object.transform().position());
+	auto& camera = object.AddComponent<engine::Camera>();
+	camera.SetFieldOfView(50.0F);
+	camera.SetBackgroundColor(Color::Hex(0x8FD3F4));
+}
+
+// The figure is one merged mesh whose parts keep their own colours, as the game's animals are built.
+std::shared_ptr<engine::Mesh> FigureMesh()
+{
+	const engine::Quaternion upright{1, 0, 0, 0};
+	return MeshLibrary::Merge({
+		{MeshLibrary::Cylinder(0.3F, 0.7F, 10), {0.0F, 0.35F, 0.0F}, upright, {1, 1, 1}, Color::Hex(0x3B7DD8)},
+		{MeshLibrary::Sphere(0.25F, 10, 6), {0.0F, 0.95F, 0.0F}, upright, {1, 1, 1}, Color::Hex(0xF2C9A0)},
+		{MeshLibrary::Cone(0.3F, 0.35F, 10), {0.0F, 1.3F, 0.0F}, upright, {1, 1, 1}, Color::Hex(0xD8403B)},
+		{MeshLibrary::Box({0.12F, 0.12F, 0.12F}), {0.0F, 0.95F, -0.25F}, upright, {1, 1, 1}, Color::Hex(0xE07A2E)},
+	});
+}
+
+void BuildProps(engine::Runtime& runtime)
+{
+	AddMesh(runtime, "Ground", MeshLibrary::Plane(30.0F, 30.0F), Color::Hex(0x7BC86C), {0.0F, 0.0F, 0.0F});
+	AddMesh(runtime, "Box", MeshLibrary::Box({1.0F, 1.0F, 1.0F}), Color::Hex(0xE8B04B), {-2.0F, 0.5F, 2.0F})
+		.transform()
+		.SetEulerAngles({0.0F, 30.0F, 0.0F});
+	AddMesh(runtime, "Sphere", MeshLibrary::Sphere(0.6F), Color::Hex(0xE05A5A), {0.0F, 0.6F, 2.4F});
+	AddMesh(runtime, "Cylinder", MeshLibrary::Cylinder(0.45F, 1.4F), Color::Hex(0x9B6BD6), {2.0F, 0.7F, 2.0F});
+	AddMesh(runtime, "Cone", MeshLibrary::Cone(0.55F, 1.3F), Color::Hex(0x4FB3C8), {-1.7F, 0.65F, -0.6F});
+
+	GameObject& figure = AddMesh(runtime, "Figure", FigureMesh(), Color::White(), {0.0F, 0.0F, -1.0F});
+	figure.transform().SetEulerAngles({0.0F, 20.0F, 0.0F});
+	GameObject& shadow = runtime.CreateGameObject("BlobShadow", &figure.transform());
+	shadow.transform().SetLocalPosition({0.0F, 0.01F, 0.0F});
+	shadow.AddComponent<engine::DecalProjector>().SetSize({0.9F, 0.9F});
+}
+
+void BuildTapTarget(engine::Runtime& runtime, engine::Text& counter)
+{
+	GameObject& target = AddMesh(runtime, TapTargetName, MeshLibrary::RoundedBox({1.0F, 1.0F, 1.0F}, 0.12F),
+		Color::Hex(0xC0703A), {1.8F, 0.5F, -0.6F});
+	target.AddComponent<engine::BoxCollider>();
+	const engine::Ref<engine::Text> label(counter);
+	target.AddComponent<QaTapTarget>().OnTapped.Add([label] {
+		if (engine::Text* text = label.Get())
+			text->SetText("Tapped");
+	});
+}
+
+GameObject& AddElement(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& size,
+	const Vector2& position)
+{
+	GameObject& child = parent.runtime().CreateGameObject(name, &parent.transform());
+	engine::RectTransform& rect = engine::RectTransform::Ensure(child);
+	rect.SetAnchors(anchor, anchor);
+	rect.SetPivot({0.5F, 0.5F});
+	rect.SetSizeDelta(size);
+	rect.SetAnchoredPosition(position);
+	return child;
+}
+
+engine::Text& AddText(GameObject& object, const std::string& content, float fontSize, const Color& color)
+{
+	auto& text = object.AddComponent<engine::Text>();
+	text.SetText(content);
+	text.SetFontSize(fontSize);
+	text.SetColor(color);
+	text.SetRaycastTarget(false);
+	return text;
+}
+
+engine::Image& AddPanelImage(GameObject& object, const Color& color)
+{
+	auto& image = object.AddComponent<engine::Image>();
+	image.SetColor(color);
+	if (object.runtime().render().sprites().TryGet(engine::SpriteLibrary::RoundedPanel) != nullptr) {
+		image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+		image.SetType(engine::ImageType::Sliced);
+	} else {
+		engine::Log::Warning("The rounded panel sprite is missing; the QA panel is drawn square");
+	}
+	return image;
+}
+
+engine::Text& BuildOverlay(engine::Runtime& runtime)
+{
+	GameObject& root = runtime.CreateGameObject("QaCanvas");
+	engine::RectTransform::Ensure(root);
+	root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+
+	GameObject& panel = AddElement(root, "Panel", {0.5F, 1.0F}, {900.0F, 320.0F}, {0.0F, -220.0F});
+	AddPanelImage(panel, Color::Hex(0xFFF6E5, 0.92F));
+	GameObject& title = AddElement(panel, "Title", {0.5F, 0.5F}, {820.0F, 110.0F}, {0.0F, 65.0F});
+	AddText(title, "Render test", 80.0F, Color::Hex(0x5A3A1E));
+	GameObject& counterObject = AddElement(panel, CounterName, {0.5F, 0.5F}, {820.0F, 90.0F}, {0.0F, -70.0F});
+	engine::Text& counter = AddText(counterObject, "Clicks: 0", 56.0F, Color::Hex(0x2E6B3A));
+
+	GameObject& buttonObject = AddElement(root, ButtonName, {0.5F, 0.0F}, {560.0F, 170.0F}, {0.0F, 220.0F});
+	AddPanelImage(buttonObject, Color::Hex(0xF39A2B));
+	auto& button = buttonObject.AddComponent<engine::Button>();
+	GameObject& label = AddElement(buttonObject, "Label", {0.5F, 0.5F}, {520.0F, 130.0F}, {0.0F, 0.0F});
+	AddText(label, "Tap me", 64.0F, Color::White());
+
+	const engine::Ref<engine::Text> counterRef(counter);
+	auto clicks = std::make_shared<int>(0);
+	button.OnClick.Add([counterRef, clicks] {
+		if (engine::Text* text = counterRef.Get())
+			text->SetText("Clicks: " + std::to_string(++*clicks));
+	});
+	return counter;
+}
+
+void BuildRenderTestScene(engine::SceneContext& scene)
+{
+	engine::Runtime& runtime = scene.runtime;
+	BuildCamera(runtime);
+	BuildProps(runtime);
+	engine::Text& counter = BuildOverlay(runtime);
+	BuildTapTarget(runtime, counter);
+}
+
+}
+
+void RegisterQaScenes(engine::Runtime& runtime)
+{
+	runtime.scenes().Register(RenderTestSceneName, BuildRenderTestScene);
+}
+
+bool IsQaScene(std::string_view name) { return name == RenderTestSceneName; }
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "GlResources.h"
+#include "GlShader.h"
+
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::sdl {
+
+/// Draws the 3D scene of a runtime's RenderModel through its main camera: lit flat-shaded meshes,
+/// soft blob shadows, then particles as camera-facing billboards.
+class SceneRenderer final {
+public:
+	/// Builds the shaders; false (with the driver's message in the log) when the GPU refuses them.
+	bool Initialise(bool gles);
+	~SceneRenderer();
+
+	/// Clears to the camera's background (or the sky colour) and draws the scene into a viewport of `size` pixels.
+	void Draw(Runtime& runtime, const Vector2& size);
+	[[nodiscard]] GlResources& resources() { return _resources; }
+
+private:
+	struct BillboardVertex {
+		Vector3 position;
+		Vector2 uv;
+		Color color;
+	};
+
+	void DrawMeshes(Runtime& runtime, const Matrix4& viewProjection);
+	void DrawShadows(Runtime& runtime, const Matrix4& viewProjection);
+	void DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up);
+	void DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection,
+		bool soft);
+
+	GlResources _resources;
+	GlShader _meshShader;
+	GlShader _billboardShader;
+	GLuint _billboardArray = 0;
+	GLuint _billboardBuffer = 0;
+};
+
+}

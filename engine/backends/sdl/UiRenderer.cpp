@@ -1,0 +1,290 @@
+#include "UiRenderer.h"
+
+#include "GlResources.h"
+
+#include "engine/Log.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace engine::sdl {
+
+namespace {
+
+const char* UiVertexSource = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+void main() {
+	vUv = aUv;
+	vColor = aColor;
+	vLocal = aLocal;
+	gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// uRadial: x = on, y = filled fraction, z = start angle (radians, counter-clockwise from +x); filling runs clockwise.
+const char* UiFragmentSource = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+uniform sampler2D uTexture;
+uniform int uText;
+uniform vec4 uRadial;
+out vec4 fragColor;
+void main() {
+	if (uRadial.x > 0.5) {
+		vec2 d = vLocal - vec2(0.5);
+		float swept = mod(uRadial.z - atan(d.y, d.x), 6.28318530718);
+		if (swept > uRadial.y * 6.28318530718) discard;
+	}
+	vec4 texel = texture(uTexture, vUv);
+	vec4 color = uText == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+	if (color.a <= 0.003) discard;
+	fragColor = color;
+}
+)";
+
+Vector2 Rotate(const Vector2& point, const Vector2& centre, float degrees)
+{
+	if (degrees == 0.0F)
+		return point;
+	const float radians = degrees * math::Deg2Rad;
+	const Vector2 d = point - centre;
+	return centre + Vector2{d.x * std::cos(radians) - d.y * std::sin(radians), d.x * std::sin(radians) + d.y * std::cos(radians)};
+}
+
+// Radial fill origins by index: bottom, right, top, left.
+float RadialStart(int origin)
+{
+	constexpr float Pi = std::numbers::pi_v<float>;
+	const float starts[4] = {-Pi / 2, 0, Pi / 2, Pi};
+	return starts[std::clamp(origin, 0, 3)];
+}
+
+}
+
+bool UiRenderer::Initialise(bool gles, const std::string& fontPath)
+{
+	if (!_shader.Build("ui", UiVertexSource, UiFragmentSource, gles))
+		return false;
+	_font.Load(fontPath);
+	glGenVertexArrays(1, &_array);
+	glGenBuffers(1, &_buffer);
+	glBindVertexArray(_array);
+	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+	const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+	const auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
+		glEnableVertexAttribArray(index);
+		glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+	};
+	attribute(0, 2, offsetof(UiVertex, position));
+	attribute(1, 2, offsetof(UiVertex, uv));
+	attribute(2, 4, offsetof(UiVertex, color));
+	attribute(3, 2, offsetof(UiVertex, local));
+	glBindVertexArray(0);
+	return true;
+}
+
+UiRenderer::~UiRenderer()
+{
+	if (_array == 0)
+		return;
+	glDeleteVertexArrays(1, &_array);
+	glDeleteBuffers(1, &_buffer);
+}
+
+void UiRenderer::Draw(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+	const SpriteLibrary& sprites, GlResources& resources)
+{
+	_screen = screen;
+	glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_CULL_FACE);
+	glEnable(GL_BLEND);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+	_shader.Use();
+	const Matrix4 projection = glm::ortho(0.0F, screen.x, 0.0F, screen.y, -1.0F, 1.0F);
+	glUniformMatrix4fv(_shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+	glUniform1i(_shader.Uniform("uTexture"), 0);
+	_batch = Batch{};
+	for (const UiDrawItem& item : items) {
+		if (item.color.a <= 0.0F || item.screenRect.width <= 0.0F || item.screenRect.height <= 0.0F)
+			continue;
+		if (item.kind == UiDrawItem::Kind::Text)
+			DrawText(item);
+		else
+			DrawImage(item, scale, sprites, resources);
+	}
+	Flush();
+	glBindVertexArray(0);
+}
+
+void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources)
+{
+	const SpriteImage* image = item.sprite.empty() ? nullptr : sprites.TryGet(item.sprite.name);
+	if (!item.sprite.empty() && image == nullptr && _missingSprites.insert(item.sprite.name).second)
+		Log::Warning("No sprite named \"" + item.sprite.name + "\"; drawing a plain rectangle");
+	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
+	Use(Batch{resources.TextureFor(image ? image->texture : nullptr), false,
+		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}});
+	Vector2 min = item.screenRect.min();
+	Vector2 max = item.screenRect.max();
+	if (item.preserveAspect && image && image->texture) {
+		const float aspect = static_cast<float>(image->texture->width()) / static_cast<float>(image->texture->height());
+		const Vector2 size = max - min;
+		const Vector2 fitted = size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
+		min += (size - fitted) * 0.5F;
+		max = min + fitted;
+	}
+	if (item.imageType == ImageType::Filled && !radial) {
+		DrawLinearFill(item, min, max);
+		return;
+	}
+	const bool sliced = item.imageType == ImageType::Sliced && image && image->texture &&
+		(image->borderLeft + image->borderRight + image->borderTop + image->borderBottom) > 0.0F;
+	if (sliced)
+		DrawSliced(item, *image, scale);
+	else
+		Quad(item, min, max, {0, 0}, {1, 1});
+}
+
+void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max)
+{
+	const float fill = std::clamp(item.fillAmount, 0.0F, 1.0F);
+	const int axis = item.fillMethod == FillMethod::Vertical ? 1 : 0;
+	Vector2 uvMin{0, 0};
+	Vector2 uvMax{1, 1};
+	const float length = max[axis] - min[axis];
+	if (item.fillOrigin == 0) {
+		max[axis] = min[axis] + length * fill;
+		uvMax[axis] = fill;
+	} else {
+		min[axis] = max[axis] - length * fill;
+		uvMin[axis] = 1.0F - fill;
+	}
+	Quad(item, min, max, uvMin, uvMax);
+}
+
+// Nine-slice: corners keep their size (in canvas units), edges stretch one way, the middle both ways.
+// A rectangle smaller than its borders shrinks them in proportion.
+void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, float scale)
+{
+	const Vector2 min = item.screenRect.min();
+	const Vector2 max = item.screenRect.max();
+	const Vector2 texture{static_cast<float>(image.texture->width()), static_cast<float>(image.texture->height())};
+	Vector2 low{image.borderLeft * scale, image.borderBottom * scale};
+	Vector2 high{image.borderRight * scale, image.borderTop * scale};
+	const Vector2 size = max - min;
+	for (int axis = 0; axis < 2; ++axis)
+		if (low[axis] + high[axis] > size[axis]) {
+			const float shrink = size[axis] / (low[axis] + high[axis]);
+			low[axis] *= shrink;
+			high[axis] *= shrink;
+		}
+	const float xs[4] = {min.x, min.x + low.x, max.x - high.x, max.x};
+	const float ys[4] = {min.y, min.y + low.y, max.y - high.y, max.y};
+	const float us[4] = {0, image.borderLeft / texture.x, 1 - image.borderRight / texture.x, 1};
+	const float vs[4] = {0, image.borderBottom / texture.y, 1 - image.borderTop / texture.y, 1};
+	for (int row = 0; row < 3; ++row)
+		for (int column = 0; column < 3; ++column)
+			if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row])
+				Quad(item, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+					{us[column + 1], vs[row + 1]});
+}
+
+void UiRenderer::DrawText(const UiDrawItem& item)
+{
+	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
+		return;
+	Use(Batch{_font.texture(), true, {0, 0, 0, 0}});
+	const float scale = item.fontSize / _font.bakedSize();
+	const float maxWidth = item.screenRect.width / scale;
+	// Lines break at newlines and, where a line would overflow the rectangle, at the last space.
+	std::vector<std::u32string> lines{{}};
+	for (char32_t codePoint : DecodeUtf8(item.text)) {
+		if (codePoint == U'\n') {
+			lines.emplace_back();
+			continue;
+		}
+		lines.back().push_back(codePoint);
+		const std::size_t space = lines.back().rfind(U' ');
+		if (_font.Measure(lines.back()) > maxWidth && space != std::u32string::npos && space > 0) {
+			std::u32string rest = lines.back().substr(space + 1);
+			lines.back().resize(space);
+			lines.push_back(std::move(rest));
+		}
+	}
+	const float lineHeight = (_font.ascent() - _font.descent()) * scale;
+	const float blockHeight = lineHeight * static_cast<float>(lines.size());
+	const Rect& rect = item.screenRect;
+	const float vertical = VerticalFraction(item.alignment);
+	const float blockTop = vertical >= 1.0F ? rect.y + rect.height
+		: vertical <= 0.0F ? rect.y + blockHeight
+		: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
+	for (std::size_t line = 0; line < lines.size(); ++line) {
+		const float width = _font.Measure(lines[line]) * scale;
+		float pen = rect.x + (rect.width - width) * HorizontalFraction(item.alignment);
+		const float baseline = blockTop - _font.ascent() * scale - lineHeight * static_cast<float>(line);
+		for (char32_t codePoint : lines[line]) {
+			const GlyphQuad& glyph = _font.Glyph(codePoint);
+			if (glyph.x1 > glyph.x0)
+				Quad(item, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale}, {pen + glyph.x1 * scale, baseline + glyph.y1 * scale},
+					{glyph.u0, 1.0F - glyph.v1}, {glyph.u1, 1.0F - glyph.v0});
+			pen += glyph.advance * scale;
+		}
+	}
+}
+
+void UiRenderer::Quad(const UiDrawItem& item, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax)
+{
+	const Rect& rect = item.screenRect;
+	const Vector2 centre = rect.center();
+	const auto corner = [&](float x, float y, float u, float v) {
+		const Vector2 local{(x - rect.x) / rect.width, (y - rect.y) / rect.height};
+		// Textures are stored top row first; sprite coordinates have v growing upwards.
+		return UiVertex{Rotate({x, y}, centre, item.rotation), {u, 1.0F - v}, item.color, local};
+	};
+	const UiVertex corners[4] = {corner(min.x, min.y, uvMin.x, uvMin.y), corner(min.x, max.y, uvMin.x, uvMax.y),
+		corner(max.x, max.y, uvMax.x, uvMax.y), corner(max.x, min.y, uvMax.x, uvMin.y)};
+	for (int index : {0, 1, 2, 0, 2, 3})
+		_vertices.push_back(corners[index]);
+}
+
+void UiRenderer::Use(const Batch& batch)
+{
+	if (batch == _batch)
+		return;
+	Flush();
+	_batch = batch;
+}
+
+void UiRenderer::Flush()
+{
+	if (_vertices.empty())
+		return;
+	glUniform1i(_shader.Uniform("uText"), _batch.text ? 1 : 0);
+	glUniform4f(_shader.Uniform("uRadial"), _batch.radial.x, _batch.radial.y, _batch.radial.z, _batch.radial.w);
+	glActiveTexture(GL_TEXTURE0);
+	glBindTexture(GL_TEXTURE_2D, _batch.texture);
+	glBindVertexArray(_array);
+	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(),
+		GL_STREAM_DRAW);
+	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+	_vertices.clear();
+}
+
+}

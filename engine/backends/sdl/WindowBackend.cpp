@@ -1,0 +1,241 @@
+#include "WindowBackend.h"
+
+#include "FontAtlas.h"
+#include "SceneRenderer.h"
+#include "SdlAudioDevice.h"
+#include "UiRenderer.h"
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RenderModel.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "engine/UiSystem.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+
+// A frame longer than this (a debugger pause, a dragged window) is counted as this long.
+constexpr float LongestFrame = 0.1F;
+
+struct Window {
+	SDL_Window* window = nullptr;
+	SDL_GLContext context = nullptr;
+	bool gles = true;
+};
+
+// The window that RunWindowed has open, so SaveScreenshot can reach it from a driver callback.
+struct Session {
+	Runtime* runtime = nullptr;
+	Window window;
+	SceneRenderer scene;
+	UiRenderer ui;
+	Vector2 drawable{1, 1};
+	Vector2 points{1, 1};
+};
+
+Session* activeSession = nullptr;
+
+Window TryOpen(const WindowOptions& options, bool gles)
+{
+	SDL_GL_ResetAttributes();
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+	Window result{nullptr, nullptr, gles};
+	result.window = SDL_CreateWindow("Farm Shuttle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+		options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+	if (result.window == nullptr)
+		return result;
+	result.context = SDL_GL_CreateContext(result.window);
+	if (result.context == nullptr) {
+		SDL_DestroyWindow(result.window);
+		result.window = nullptr;
+	}
+	return result;
+}
+
+Window Open(const WindowOptions& options)
+{
+	Window window = TryOpen(options, true);
+	if (window.context != nullptr)
+		return window;
+	Log::Warning(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + "); trying desktop OpenGL 3.3");
+	window = TryOpen(options, false);
+	if (window.context == nullptr)
+		Log::Error(std::string("No OpenGL ES 3.0 or OpenGL 3.3 context can be made: ") + SDL_GetError());
+	return window;
+}
+
+void UpdateSizes(Session& session)
+{
+	int width = 0;
+	int height = 0;
+	SDL_GL_GetDrawableSize(session.window.window, &width, &height);
+	session.drawable = Vector2{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+	SDL_GetWindowSize(session.window.window, &width, &height);
+	session.points = Vector2{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+	if (session.runtime->ui().screenSize() != session.drawable)
+		session.runtime->ui().SetScreenSize(session.drawable);
+}
+
+// Window points with y down become drawable pixels with y up.
+Vector2 ToScreen(const Session& session, int x, int y)
+{
+	const Vector2 scale = session.drawable / session.points;
+	return Vector2{static_cast<float>(x) * scale.x, (session.points.y - static_cast<float>(y)) * scale.y};
+}
+
+// Returns false when the window was closed.
+bool PumpEvents(Session& session)
+{
+	Input& input = session.runtime->input();
+	SDL_Event event;
+	while (SDL_PollEvent(&event) != 0) {
+		switch (event.type) {
+		case SDL_QUIT: return false;
+		case SDL_WINDOWEVENT:
+			if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+				UpdateSizes(session);
+			break;
+		case SDL_MOUSEBUTTONDOWN:
+			if (event.button.button == SDL_BUTTON_LEFT)
+				input.InjectPointerDown(ToScreen(session, event.button.x, event.button.y));
+			break;
+		case SDL_MOUSEBUTTONUP:
+			if (event.button.button == SDL_BUTTON_LEFT)
+				input.InjectPointerUp(ToScreen(session, event.button.x, event.button.y));
+			break;
+		case SDL_MOUSEMOTION: input.InjectPointerMove(ToScreen(session, event.motion.x, event.motion.y)); break;
+		default: break;
+		}
+	}
+	return true;
+}
+
+void DrawFrame(Session& session)
+{
+	Runtime& runtime = *session.runtime;
+	session.scene.Draw(runtime, session.drawable);
+	session.ui.Draw(runtime.ui().CollectDrawList(), session.drawable, runtime.ui().scaleFactor(), runtime.render().sprites(),
+		session.scene.resources());
+}
+
+bool WriteBackBuffer(const Session& session, const std::string& path)
+{
+	const int width = static_cast<int>(session.drawable.x);
+	const int height = static_cast<int>(session.drawable.y);
+	std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+	// GL rows start at the bottom; PNG rows at the top.
+	const std::size_t row = static_cast<std::size_t>(width) * 4U;
+	for (int y = 0; y < height / 2; ++y)
+		std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+			pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+			pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+	for (std::size_t i = 3; i < pixels.size(); i += 4)
+		pixels[i] = 255;
+	if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), static_cast<int>(row)) == 0) {
+		Log::Error("Cannot write the screenshot \"" + path + "\"");
+		return false;
+	}
+	Log::Info("Screenshot written to \"" + path + "\"");
+	return true;
+}
+
+void WaitForTargetRate(Runtime& runtime, Uint64 frameStart)
+{
+	const int target = runtime.time().targetFrameRate();
+	if (target <= 0)
+		return;
+	const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+		static_cast<double>(SDL_GetPerformanceFrequency());
+	const double remaining = 1.0 / target - elapsed;
+	if (remaining > 0.0)
+		SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+int RunLoop(Session& session, const WindowOptions& options, const std::function<bool()>& beforeFrame)
+{
+	Runtime& runtime = *session.runtime;
+	Uint64 previous = SDL_GetPerformanceCounter();
+	for (int frame = 1; !runtime.quitRequested(); ++frame) {
+		const Uint64 frameStart = SDL_GetPerformanceCounter();
+		SDL_GL_SetSwapInterval(runtime.time().targetFrameRate() > 0 ? 0 : 1);
+		if (!PumpEvents(session) || (beforeFrame && !beforeFrame()))
+			break;
+		const float seconds = static_cast<float>(frameStart - previous) / static_cast<float>(SDL_GetPerformanceFrequency());
+		previous = frameStart;
+		runtime.Frame(std::clamp(seconds, 0.0F, LongestFrame));
+		DrawFrame(session);
+		if (!options.screenshotPath.empty() && frame == std::max(options.screenshotAfterFrames, 1))
+			WriteBackBuffer(session, options.screenshotPath);
+		SDL_GL_SwapWindow(session.window.window);
+		WaitForTargetRate(runtime, frameStart);
+	}
+	return 0;
+}
+
+}
+
+int RunWindowed(engine::Runtime& runtime, const WindowOptions& options, const std::function<bool()>& beforeFrame)
+{
+	if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+		Log::Error(std::string("The window cannot open: ") + SDL_GetError());
+		return 1;
+	}
+	auto session = std::make_unique<Session>();
+	session->runtime = &runtime;
+	session->window = Open(options);
+	int result = 1;
+	if (session->window.context != nullptr) {
+		const std::string font = FontAtlas::FindFontFile();
+		if (session->scene.Initialise(session->window.gles) && session->ui.Initialise(session->window.gles, font)) {
+			UpdateSizes(*session);
+			const SdlAudioDevice audio(runtime.audio());
+			activeSession = session.get();
+			result = RunLoop(*session, options, beforeFrame);
+			activeSession = nullptr;
+		}
+	}
+	const Window window = session->window;
+	session.reset();
+	if (window.context != nullptr)
+		SDL_GL_DeleteContext(window.context);
+	if (window.window != nullptr)
+		SDL_DestroyWindow(window.window);
+	SDL_Quit();
+	return result;
+}
+
+bool SaveScreenshot(const std::string& path)
+{
+	if (activeSession == nullptr) {
+		Log::Error("SaveScreenshot needs an open window (call it while RunWindowed runs)");
+		return false;
+	}
+	DrawFrame(*activeSession);
+	return WriteBackBuffer(*activeSession, path);
+}
+
+}

@@ -1,0 +1,180 @@
+#include "engine/UiSystem.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "ui/UiTraversal.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+// The grey a graphic takes while its selectable cannot be used.
+const Color DisabledTint{0.78F, 0.78F, 0.78F, 0.5F};
+
+void LayOutSubtree(GameObject& object)
+{
+	if (!object.activeSelf())
+		return;
+	if (auto* rect = object.TryGetComponent<RectTransform>())
+		rect->Refresh();
+	if (auto* layout = object.TryGetComponent<HorizontalLayout>(); layout != nullptr && layout->enabled())
+		layout->Apply();
+	for (Transform* child : object.transform().children())
+		LayOutSubtree(child->gameObject());
+}
+
+Color Multiply(const Color& a, const Color& b)
+{
+	return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+UiDrawItem MakeItem(const UiNode& node, const Graphic& graphic)
+{
+	UiDrawItem item;
+	item.object = node.object;
+	item.screenRect = node.rect->screenRect();
+	item.rotation = math::DeltaAngle(0.0F, node.object->transform().eulerAngles().z);
+	item.color = graphic.color();
+	item.color.a *= node.alpha;
+	if (const auto* selectable = node.object->TryGetComponent<Selectable>();
+		selectable != nullptr && selectable->targetGraphic() == &graphic && !selectable->IsInteractable())
+		item.color = Multiply(item.color, DisabledTint);
+	const Canvas& layer = *node.layer;
+	item.sortOrder = layer.sortOrder();
+	item.renderMode = layer.effectiveRenderMode();
+	if (item.renderMode == RenderMode::ScreenSpaceCamera) {
+		item.camera = layer.rootCanvas().worldCamera();
+		item.planeDistance = layer.rootCanvas().planeDistance();
+	}
+	return item;
+}
+
+}
+
+UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime), _eventSystem(*this) {}
+
+void UiSystem::ProcessInput()
+{
+	UpdateLayout();
+	_eventSystem.Process(_runtime.input().frameEvents());
+}
+
+void UiSystem::UpdateLayout()
+{
+	std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return canvas.Get() == nullptr; });
+	const std::vector<Ref<Canvas>> canvases = _canvases;
+	for (const Ref<Canvas>& handle : canvases) {
+		Canvas* canvas = handle.Get();
+		if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
+			continue;
+		canvas->DriveRootTransform();
+		LayOutSubtree(canvas->gameObject());
+	}
+}
+
+void UiSystem::SetScreenSize(const Vector2& pixels)
+{
+	_screenSize = glm::max(pixels, Vector2{1.0F, 1.0F});
+	UpdateLayout();
+}
+
+float UiSystem::scaleFactor() const
+{
+	return _referenceResolution.x > 0.0F ? _screenSize.x / _referenceResolution.x : 1.0F;
+}
+
+Camera* UiSystem::TryGetMainCamera() const
+{
+	return Camera::TryGetMain(_runtime);
+}
+
+std::vector<UiDrawItem> UiSystem::CollectDrawList()
+{
+	UpdateLayout();
+	std::vector<UiDrawItem> items;
+	const float pixelsPerUnit = scaleFactor();
+	for (const UiNode& node : CollectUiNodes(SortedCanvases())) {
+		if (const auto* image = node.object->TryGetComponent<Image>(); image != nullptr && image->enabled()) {
+			UiDrawItem item = MakeItem(node, *image);
+			item.kind = UiDrawItem::Kind::Image;
+			item.sprite = image->sprite();
+			item.imageType = image->type();
+			item.fillMethod = image->fillMethod();
+			item.fillOrigin = image->fillOrigin();
+			item.fillAmount = image->fillAmount();
+			item.preserveAspect = image->preserveAspect();
+			items.push_back(std::move(item));
+		}
+		if (const auto* text = node.object->TryGetComponent<Text>(); text != nullptr && text->enabled()) {
+			UiDrawItem item = MakeItem(node, *text);
+			item.kind = UiDrawItem::Kind::Text;
+			item.text = text->text();
+			item.fontSize = text->fontSize() * pixelsPerUnit;
+			item.alignment = text->alignment();
+			items.push_back(std::move(item));
+		}
+	}
+	return items;
+}
+
+GameObject* UiSystem::RaycastTopmost(const Vector2& screenPoint) const
+{
+	GameObject* topmost = nullptr;
+	for (const UiNode& node : CollectUiNodes(SortedCanvases())) {
+		if (!node.blocksRaycasts)
+			continue;
+		bool target = false;
+		for (const Graphic* graphic : node.object->GetComponents<Graphic>())
+			target = target || (graphic->enabled() && graphic->raycastTarget());
+		if (target && node.rect->screenRect().Contains(screenPoint))
+			topmost = node.object;
+	}
+	return topmost;
+}
+
+bool UiSystem::IsPointerOverUi() const
+{
+	return _eventSystem.IsPointerOverUi(_runtime.input().pointerPosition());
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const
+{
+	std::vector<Canvas*> layers;
+	for (const Ref<Canvas>& handle : _canvases)
+		if (Canvas* canvas = handle.Get(); canvas != nullptr && canvas->isActiveAndEnabled() && canvas->isSortingRoot())
+			layers.push_back(canvas);
+	// Camera canvases first (farther planes behind nearer ones), overlays last; then sort order, then age.
+	const auto key = [](const Canvas* canvas) {
+		const bool overlay = canvas->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay;
+		const float distance = overlay ? 0.0F : canvas->rootCanvas().planeDistance();
+		return std::make_tuple(overlay, canvas->sortOrder(), -distance, canvas->sequence());
+	};
+	std::stable_sort(layers.begin(), layers.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+	return layers;
+}
+
+void UiSystem::RegisterCanvas(Canvas& canvas)
+{
+	for (const Ref<Canvas>& handle : _canvases)
+		if (handle.Get() == &canvas)
+			return;
+	_canvases.emplace_back(canvas);
+}
+
+void UiSystem::UnregisterCanvas(Canvas& canvas)
+{
+	std::erase_if(_canvases, [&](const Ref<Canvas>& handle) { return handle.Address() == &canvas; });
+}
+
+}

@@ -1,0 +1,110 @@
+#include "engine/Physics.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
+#include "physics/CollisionWorld.h"
+#include "physics/TriggerTracker.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Physics::Physics(Runtime& runtime)
+	: _runtime(runtime), _world(std::make_unique<CollisionWorld>()), _triggers(std::make_unique<TriggerTracker>())
+{
+}
+
+Physics::~Physics() = default;
+
+void Physics::Step(float seconds)
+{
+	for (Rigidbody* body : _bodies)
+		body->ApplyStep(seconds);
+	_world->Sync();
+	std::vector<ContactPair> pairs;
+	_world->FindContactPairs(_layers, pairs);
+	_triggers->Update(pairs, *_world);
+	_triggers->Deliver();
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask)
+{
+	RaycastHit hit;
+	if (_world->Raycast(ray, std::span<RaycastHit>(&hit, 1), maxDistance, mask) == 0)
+		return std::nullopt;
+	return hit;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask mask)
+{
+	return _world->Raycast(ray, results, maxDistance, mask);
+}
+
+std::optional<RaycastHit> Physics::BoxCast(const Vector3& center, const Vector3& halfExtents,
+	const Vector3& direction, const Quaternion& orientation, float maxDistance, LayerMask mask)
+{
+	RaycastHit hit;
+	const OrientedBox box = OrientedBox::FromRotation(center, halfExtents, orientation);
+	if (_world->BoxCast(box, direction, std::span<RaycastHit>(&hit, 1), maxDistance, mask) == 0)
+		return std::nullopt;
+	return hit;
+}
+
+int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+	std::span<RaycastHit> results, const Quaternion& orientation, float maxDistance, LayerMask mask)
+{
+	const OrientedBox box = OrientedBox::FromRotation(center, halfExtents, orientation);
+	return _world->BoxCast(box, direction, results, maxDistance, mask);
+}
+
+int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Ref<Collider>> results,
+	const Quaternion& orientation, LayerMask mask)
+{
+	return _world->OverlapBox(OrientedBox::FromRotation(center, halfExtents, orientation), results, mask);
+}
+
+void Physics::SetBroadPhaseCellSize(float worldUnits)
+{
+	if (!(worldUnits > 0.0F))
+		return;
+	_world->SetCellSize(worldUnits);
+}
+
+int Physics::colliderCount() const { return _world->count(); }
+
+void Physics::RegisterCollider(Collider& collider)
+{
+	if (collider._proxy >= 0)
+		return;
+	collider._proxy = _world->Add(collider);
+}
+
+void Physics::UnregisterCollider(Collider& collider)
+{
+	if (collider._proxy < 0)
+		return;
+	_world->Remove(collider._proxy);
+	collider._proxy = -1;
+}
+
+void Physics::RegisterBody(Rigidbody& body)
+{
+	if (body._registered)
+		return;
+	body._registered = true;
+	_bodies.push_back(&body);
+	_world->MarkBodiesChanged();
+}
+
+void Physics::UnregisterBody(Rigidbody& body)
+{
+	if (!body._registered)
+		return;
+	body._registered = false;
+	body._velocity = math::Zero;
+	_bodies.erase(std::remove(_bodies.begin(), _bodies.end(), &body), _bodies.end());
+	_world->MarkBodiesChanged();
+}
+
+}

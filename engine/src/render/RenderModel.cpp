@@ -1,0 +1,59 @@
+#include "engine/RenderModel.h"
+
+#include "engine/render/DecalProjector.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+template <class T>
+void Add(std::vector<Ref<T>>& list, T& item)
+{
+	const bool present = std::any_of(list.begin(), list.end(), [&](const Ref<T>& ref) { return ref.Address() == &item; });
+	if (!present)
+		list.emplace_back(&item);
+}
+
+template <class T>
+void Remove(std::vector<Ref<T>>& list, T& item)
+{
+	std::erase_if(list, [&](const Ref<T>& ref) { return ref.Address() == &item || !ref.Alive(); });
+}
+
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& list)
+{
+	std::vector<T*> live;
+	live.reserve(list.size());
+	for (const Ref<T>& ref : list)
+		if (T* item = ref.Get())
+			live.push_back(item);
+	return live;
+}
+
+}
+
+RenderModel::RenderModel(Runtime& runtime) : _runtime(runtime) {}
+
+void RenderModel::SetLight(const DirectionalLight& light)
+{
+	_light = light;
+	_light.direction = math::Normalize(light.direction);
+}
+
+std::vector<MeshRenderer*> RenderModel::MeshRenderers() const { return Live(_renderers); }
+std::vector<ParticleSystem*> RenderModel::ParticleSystems() const { return Live(_particles); }
+std::vector<DecalProjector*> RenderModel::Decals() const { return Live(_decals); }
+
+void RenderModel::Register(MeshRenderer& renderer) { Add(_renderers, renderer); }
+void RenderModel::Unregister(MeshRenderer& renderer) { Remove(_renderers, renderer); }
+void RenderModel::Register(ParticleSystem& system) { Add(_particles, system); }
+void RenderModel::Unregister(ParticleSystem& system) { Remove(_particles, system); }
+void RenderModel::Register(DecalProjector& decal) { Add(_decals, decal); }
+void RenderModel::Unregister(DecalProjector& decal) { Remove(_decals, decal); }
+
+}

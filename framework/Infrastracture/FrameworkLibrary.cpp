@@ -1,1 +1,0 @@
-// The framework library: the game's project-wide services.

@@ -1,0 +1,279 @@
+#include "framework/Infrastracture/Services/Saving/SaveDataJson.h"
+
+#include "framework/Infrastracture/Services/Saving/SaveData.h"
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <limits>
+
+namespace Kestrane::Infastructure::Services {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The countdown is a 32-bit float: write its shortest text, so 1799.983 stays 1799.983 and 1800 reads 1800.0.
+Json FloatValue(float value)
+{
+	char buffer[32];
+	const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+	return Json(std::stod(std::string(buffer, result.ptr)));
+}
+
+template <class T, class Write>
+Json PartOrNull(const std::shared_ptr<T>& part, Write write)
+{
+	return part ? write(*part) : Json(nullptr);
+}
+
+Json ToJson(const SaveData& data)
+{
+	Json root = Json::object();
+	root["HealthData"] = PartOrNull(data.HealthData, [](const HealthData& health) {
+		return Json{{"Count", health.Count}, {"LastCloseTime", engine::Clock::FormatLocal(health.LastCloseTime)},
+			{"RemainingTimeForNextHeart", FloatValue(health.RemainingTimeForNextHeart)}};
+	});
+	root["EconomyData"] = PartOrNull(data.EconomyData,
+		[](const EconomyData& economy) { return Json{{"Coins", economy.Coins}, {"Stars", economy.Stars}}; });
+	root["BoosterData"] = PartOrNull(data.BoosterData, [](const std::vector<BoosterData>& boosters) {
+		Json list = Json::array();
+		for (const BoosterData& booster : boosters)
+			list.push_back(Json{{"Count", booster.Count}});
+		return list;
+	});
+	root["QuestSaveData"] = PartOrNull(data.QuestSaveData, [](const QuestSaveData& quests) {
+		Json part = Json::object();
+		part["CompletedQuests"] = PartOrNull(quests.CompletedQuests, [](const std::map<std::string, int>& done) {
+			Json dictionary = Json::object();
+			for (const auto& [id, index] : done)
+				dictionary[id] = index;
+			return dictionary;
+		});
+		return part;
+	});
+	root["SettingsData"] = PartOrNull(data.SettingsData, [](const SettingsData& settings) {
+		return Json{{"Vibro", settings.Vibro}, {"Sound", settings.Sound}, {"Music", settings.Music}};
+	});
+	root["TutorialData"] = PartOrNull(data.TutorialData, [](const TutorialData& tutorials) {
+		return Json{{"IsGameTutorialShowed", tutorials.IsGameTutorialShowed},
+			{"IsLobbyTutorialShowed", tutorials.IsLobbyTutorialShowed}};
+	});
+	root["IsFirstLoad"] = data.IsFirstLoad;
+	root["IsAcceptedGDPR"] = data.IsAcceptedGDPR;
+	root["Level"] = data.Level;
+	root["UnlockedFeatures"] = PartOrNull(data.UnlockedFeatures, [](const std::vector<std::string>& names) { return Json(names); });
+	root["NotifiedAboutBoosters"] = PartOrNull(data.NotifiedAboutBoosters, [](const std::vector<int>& ids) { return Json(ids); });
+	root["AnalyticsData"] = PartOrNull(data.AnalyticsData,
+		[](const AnalyticsData& analytics) { return Json{{"ShownRewardsCount", analytics.ShownRewardsCount}}; });
+	return root;
+}
+
+void WrongKind(const std::string& field)
+{
+	engine::Log::Warning("Progress: the field " + field + " has the wrong kind of value; its default is used");
+}
+
+// Reads one member: absent or null keeps the default; a value of another kind is reported and keeps it too.
+void ReadInt(const Json& object, const char* name, int& out, const std::string& path)
+{
+	const auto it = object.find(name);
+	if (it == object.end() || it->is_null())
+		return;
+	if (!it->is_number_integer() || *it > std::numeric_limits<int>::max() || *it < std::numeric_limits<int>::min()) {
+		WrongKind(path + name);
+		return;
+	}
+	out = it->get<int>();
+}
+
+void ReadBool(const Json& object, const char* name, bool& out, const std::string& path)
+{
+	const auto it = object.find(name);
+	if (it == object.end() || it->is_null())
+		return;
+	if (!it->is_boolean()) {
+		WrongKind(path + name);
+		return;
+	}
+	out = it->get<bool>();
+}
+
+void ReadFloat(const Json& object, const char* name, float& out, const std::string& path)
+{
+	const auto it = object.find(name);
+	if (it == object.end() || it->is_null())
+		return;
+	if (!it->is_number()) {
+		WrongKind(path + name);
+		return;
+	}
+	out = static_cast<float>(it->get<double>());
+}
+
+void ReadTime(const Json& object, const char* name, engine::LocalTime& out, const std::string& path)
+{
+	const auto it = object.find(name);
+	if (it == object.end() || it->is_null())
+		return;
+	const auto parsed = it->is_string() ? engine::Clock::ParseIso8601Local(it->get<std::string>()) : std::nullopt;
+	if (!parsed) {
+		WrongKind(path + name);
+		return;
+	}
+	out = *parsed;
+}
+
+// A part present as an object is read member by member; null or absent stays absent.
+template <class T, class Read>
+std::shared_ptr<T> ReadPart(const Json& root, const char* name, Read read)
+{
+	const auto it = root.find(name);
+	if (it == root.end() || it->is_null())
+		return nullptr;
+	if (!it->is_object()) {
+		WrongKind(name);
+		return nullptr;
+	}
+	auto part = std::make_shared<T>();
+	read(*it, *part, std::string(name) + ".");
+	return part;
+}
+
+std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const Json& root)
+{
+	const auto it = root.find("BoosterData");
+	if (it == root.end() || it->is_null())
+		return nullptr;
+	if (!it->is_array()) {
+		WrongKind("BoosterData");
+		return nullptr;
+	}
+	auto boosters = std::make_shared<std::vector<BoosterData>>();
+	for (const Json& entry : *it) {
+		BoosterData booster;
+		if (entry.is_object())
+			ReadInt(entry, "Count", booster.Count, "BoosterData[].");
+		boosters->push_back(booster);
+	}
+	return boosters;
+}
+
+std::shared_ptr<std::map<std::string, int>> ReadCompleted(const Json& quests)
+{
+	const auto it = quests.find("CompletedQuests");
+	if (it == quests.end() || it->is_null())
+		return nullptr;
+	auto done = std::make_shared<std::map<std::string, int>>();
+	if (!it->is_object()) {
+		WrongKind("QuestSaveData.CompletedQuests");
+		return done;
+	}
+	for (const auto& [id, index] : it->items()) {
+		if (index.is_number_integer())
+			(*done)[id] = index.get<int>();
+		else
+			WrongKind("QuestSaveData.CompletedQuests." + id);
+	}
+	return done;
+}
+
+template <class T>
+std::shared_ptr<std::vector<T>> ReadList(const Json& root, const char* name)
+{
+	const auto it = root.find(name);
+	if (it == root.end() || it->is_null())
+		return nullptr;
+	auto list = std::make_shared<std::vector<T>>();
+	if (!it->is_array()) {
+		WrongKind(name);
+		return list;
+	}
+	for (const Json& entry : *it) {
+		if constexpr (std::is_same_v<T, std::string>) {
+			if (entry.is_string())
+				list->push_back(entry.get<std::string>());
+			else
+				WrongKind(std::string(name) + "[]");
+		} else {
+			if (entry.is_number_integer())
+				list->push_back(entry.get<T>());
+			else
+				WrongKind(std::string(name) + "[]");
+		}
+	}
+	return list;
+}
+
+std::shared_ptr<SaveData> FromJson(const Json& root)
+{
+	auto data = std::make_shared<SaveData>();
+	data->HealthData = ReadPart<HealthData>(root, "HealthData", [](const Json& j, HealthData& h, const std::string& p) {
+		ReadInt(j, "Count", h.Count, p);
+		ReadTime(j, "LastCloseTime", h.LastCloseTime, p);
+		ReadFloat(j, "RemainingTimeForNextHeart", h.RemainingTimeForNextHeart, p);
+	});
+	data->EconomyData = ReadPart<EconomyData>(root, "EconomyData", [](const Json& j, EconomyData& e, const std::string& p) {
+		ReadInt(j, "Coins", e.Coins, p);
+		ReadInt(j, "Stars", e.Stars, p);
+	});
+	data->BoosterData = ReadBoosters(root);
+	data->QuestSaveData = ReadPart<QuestSaveData>(root, "QuestSaveData",
+		[](const Json& j, QuestSaveData& q, const std::string&) { q.CompletedQuests = ReadCompleted(j); });
+	data->SettingsData = ReadPart<SettingsData>(root, "SettingsData", [](const Json& j, SettingsData& s, const std::string& p) {
+		ReadBool(j, "Vibro", s.Vibro, p);
+		ReadBool(j, "Sound", s.Sound, p);
+		ReadBool(j, "Music", s.Music, p);
+	});
+	data->TutorialData = ReadPart<TutorialData>(root, "TutorialData", [](const Json& j, TutorialData& t, const std::string& p) {
+		ReadBool(j, "IsGameTutorialShowed", t.IsGameTutorialShowed, p);
+		ReadBool(j, "IsLobbyTutorialShowed", t.IsLobbyTutorialShowed, p);
+	});
+	ReadBool(root, "IsFirstLoad", data->IsFirstLoad, "");
+	ReadBool(root, "IsAcceptedGDPR", data->IsAcceptedGDPR, "");
+	ReadInt(root, "Level", data->Level, "");
+	if (data->Level < 0) {
+		engine::Log::Warning("Progress: the field Level is negative; it reads as 0");
+		data->Level = 0;
+	}
+	data->UnlockedFeatures = ReadList<std::string>(root, "UnlockedFeatures");
+	data->NotifiedAboutBoosters = ReadList<int>(root, "NotifiedAboutBoosters");
+	data->AnalyticsData = ReadPart<AnalyticsData>(root, "AnalyticsData", [](const Json& j, AnalyticsData& a, const std::string& p) {
+		ReadInt(j, "ShownRewardsCount", a.ShownRewardsCount, p);
+	});
+	return data;
+}
+
+}
+
+std::string SaveDataJson::ToText(const std::shared_ptr<SaveData>& saveData)
+{
+	if (!saveData)
+		return "null";
+	return ToJson(*saveData).dump();
+}
+
+SaveDataJson::ReadResult SaveDataJson::FromText(std::string_view text)
+{
+	ReadResult result;
+	const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+	if (root.is_discarded()) {
+		result.readable = false;
+		result.problem = "the text is not valid JSON";
+		return result;
+	}
+	if (root.is_null())
+		return result;
+	if (!root.is_object()) {
+		result.readable = false;
+		result.problem = "the text is not a JSON object";
+		return result;
+	}
+	result.saveData = FromJson(root);
+	return result;
+}
+
+}

@@ -1,0 +1,96 @@
+#include "framework/SDK/Consent/ConsentDialog.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Button.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace Kestrane::Infastructure {
+
+namespace {
+
+std::optional<bool> ReadAnswer(const std::string& text)
+{
+	if (text == "accept" || text == "true" || text == "yes")
+		return true;
+	if (text == "decline" || text == "false" || text == "no")
+		return false;
+	return std::nullopt;
+}
+
+}
+
+std::optional<bool> ConsentDialog::ConfiguredAnswer(const std::string& dataDir)
+{
+	if (const char* variable = std::getenv(AnswerVariable); variable != nullptr && *variable != '\0')
+		return ReadAnswer(variable);
+	if (dataDir.empty())
+		return std::nullopt;
+	std::ifstream file(std::filesystem::path(dataDir) / "settings.json");
+	if (!file)
+		return std::nullopt;
+	const auto json = nlohmann::json::parse(file, nullptr, false);
+	if (json.is_object() && json.contains("consentAnswer") && json["consentAnswer"].is_string())
+		return ReadAnswer(json["consentAnswer"].get<std::string>());
+	return std::nullopt;
+}
+
+void ConsentDialog::SetPanel(engine::GameObject& panel, engine::Button& accept, engine::Button& decline)
+{
+	_panel = &panel;
+	_acceptClicked = accept.OnClick.Connect([this] { Answer(true); });
+	_declineClicked = decline.OnClick.Connect([this] { Answer(false); });
+}
+
+engine::Task<bool> ConsentDialog::ShowAsync()
+{
+	if (_automaticAnswer) {
+		Record(*_automaticAnswer);
+		co_return *_automaticAnswer;
+	}
+	if (!_pending) {
+		_pending.emplace();
+		if (auto* panel = _panel.Get())
+			panel->SetActive(true);
+	}
+	const engine::TaskCompletionSource<bool> source = *_pending;
+	const bool accepted = co_await source.task();
+	co_return accepted;
+}
+
+void ConsentDialog::Answer(bool accepted)
+{
+	if (!_pending)
+		return;
+	auto source = std::move(*_pending);
+	_pending.reset();
+	if (auto* panel = _panel.Get())
+		panel->SetActive(false);
+	Record(accepted);
+	source.TrySetResult(accepted);
+}
+
+bool ConsentDialog::HasConsent() const { return runtime().preferences().GetString(AnswerKey) == "1"; }
+
+void ConsentDialog::Record(bool accepted)
+{
+	engine::PreferenceStore& preferences = runtime().preferences();
+	preferences.SetString(AnswerKey, accepted ? "1" : "0");
+	preferences.Save();
+	engine::Log::Info(accepted ? "Consent given" : "Consent refused");
+}
+
+void ConsentDialog::OnDestroy()
+{
+	_acceptClicked.Disconnect();
+	_declineClicked.Disconnect();
+}
+
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The shipped executable runs headless for a fixed number of frames, writes its log, and quits cleanly;
+# a SIGTERM in the middle of a run still goes through the quit path and saves the player's progress.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+"$game" --headless --frames 120 --data-dir "$data/frames"
+grep -q "Farm Shuttle stopped" "$data/frames/farm-shuttle.log" || { echo "no clean stop in the log"; exit 1; }
+
+"$game" --headless --data-dir "$data/term" &
+pid=$!
+sleep 2
+kill -TERM "$pid"
+wait "$pid" || { echo "exit code $? after SIGTERM"; exit 1; }
+grep -q "Farm Shuttle stopped" "$data/term/farm-shuttle.log" || { echo "SIGTERM did not stop cleanly"; exit 1; }
+if [ "${FARM_EXPECT_SAVE:-1}" = 1 ]; then
+  grep -q '"Progress"' "$data/term/preferences.json" || { echo "SIGTERM did not save the progress"; exit 1; }
+fi
+echo "headless run: ok"

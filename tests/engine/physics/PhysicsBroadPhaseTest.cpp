@@ -1,0 +1,168 @@
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Geometry.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using engine::Collider;
+using engine::Vector3;
+using PairSet = std::set<std::pair<const Collider*, const Collider*>>;
+
+// Keeps the set of touching collider pairs that the callbacks describe, each pair once.
+class PairBook final : public engine::Component {
+public:
+	explicit PairBook(PairSet& pairs) : _pairs(pairs) {}
+
+protected:
+	void OnTriggerEnter(Collider& other) override
+	{
+		const Collider* self = &gameObject().GetComponent<Collider>();
+		if (self < &other) {
+			EXPECT_TRUE(_pairs.insert({self, &other}).second) << "enter for a pair already inside";
+		}
+	}
+	void OnTriggerExit(Collider& other) override
+	{
+		const Collider* self = &gameObject().GetComponent<Collider>();
+		if (self < &other) {
+			EXPECT_EQ(_pairs.erase({self, &other}), 1U) << "exit for a pair never entered";
+		}
+	}
+
+private:
+	PairSet& _pairs;
+};
+
+// Hundreds of boxes and balls of every size, turned every way, compared with plain loops over all of them.
+class BroadPhaseContract : public ::testing::Test {
+protected:
+	BroadPhaseContract()
+	{
+		runtime.time().SetOneStepPerFrame(true);
+		runtime.physics().SetBroadPhaseCellSize(1.5F);
+		for (int i = 0; i < 400; ++i) {
+			auto& object = runtime.CreateGameObject("Thing" + std::to_string(i));
+			object.transform().SetPosition(RandomPosition());
+			object.transform().SetRotation(engine::math::Euler(Angle(), Angle(), Angle()));
+			object.AddComponent<engine::Rigidbody>();
+			Collider* collider = nullptr;
+			if (i % 3 == 0) {
+				auto& ball = object.AddComponent<engine::SphereCollider>();
+				ball.SetRadius(random.Range(0.1F, 1.5F));
+				collider = &ball;
+			} else {
+				auto& box = object.AddComponent<engine::BoxCollider>();
+				const float longest = i % 97 == 0 ? 40.0F : 3.0F;
+				box.SetSize({random.Range(0.1F, longest), random.Range(0.1F, 3.0F), random.Range(0.1F, 3.0F)});
+				collider = &box;
+			}
+			collider->SetIsTrigger(i % 2 == 0);
+			object.AddComponent<PairBook>(book);
+			colliders.push_back(collider);
+		}
+	}
+
+	Vector3 RandomPosition() { return {random.Range(-25.0F, 25.0F), random.Range(-3.0F, 3.0F), random.Range(-25.0F, 25.0F)}; }
+	float Angle() { return random.Range(0.0F, 360.0F); }
+
+	[[nodiscard]] PairSet BruteForcePairs() const
+	{
+		PairSet pairs;
+		for (std::size_t a = 0; a < colliders.size(); ++a)
+			for (std::size_t b = a + 1; b < colliders.size(); ++b) {
+				const Collider* first = colliders[a];
+				const Collider* second = colliders[b];
+				if ((first->isTrigger() || second->isTrigger()) &&
+					engine::geometry::Overlaps(first->ComputeWorldShape(), second->ComputeWorldShape()))
+					pairs.insert({std::min(first, second), std::max(first, second)});
+			}
+		return pairs;
+	}
+
+	engine::Runtime runtime;
+	engine::Random random{23};
+	std::vector<Collider*> colliders;
+	PairSet book;
+};
+
+TEST_F(BroadPhaseContract, StepsReportExactlyTheOverlappingPairs)
+{
+	for (int round = 0; round < 4; ++round) {
+		SCOPED_TRACE("round " + std::to_string(round));
+		runtime.Frame(0.02F);
+		const PairSet expected = BruteForcePairs();
+		EXPECT_GT(expected.size(), 20U);
+		EXPECT_EQ(book, expected);
+		for (std::size_t i = 0; i < colliders.size(); i += 2)
+			colliders[i]->gameObject().GetComponent<engine::Rigidbody>().MovePosition(RandomPosition());
+	}
+}
+
+TEST_F(BroadPhaseContract, RaysFindTheSameNearestHitAsALoopOverEveryCollider)
+{
+	int hits = 0;
+	for (int i = 0; i < 300; ++i) {
+		Vector3 direction(random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F));
+		if (i % 10 == 0)
+			direction = {0, -1, 0};
+		if (i % 10 == 1)
+			direction = {1, 0, 0};
+		const engine::Ray ray{RandomPosition() * 1.2F, direction};
+		const float maxDistance = i % 4 == 0 ? engine::Physics::Infinity : random.Range(1.0F, 40.0F);
+		const engine::Ray unit{ray.origin, engine::math::Normalize(direction)};
+		float nearest = maxDistance;
+		const Collider* expected = nullptr;
+		for (const Collider* collider : colliders)
+			if (const auto hit = engine::geometry::IntersectRay(unit, collider->ComputeWorldShape());
+				hit && hit->distance <= nearest) {
+				if (expected == nullptr || hit->distance < nearest)
+					expected = collider;
+				nearest = hit->distance;
+			}
+		SCOPED_TRACE("ray " + std::to_string(i));
+		const auto actual = runtime.physics().Raycast(ray, maxDistance);
+		ASSERT_EQ(actual.has_value(), expected != nullptr);
+		if (!actual)
+			continue;
+		++hits;
+		EXPECT_NEAR(actual->distance, nearest, 1e-4F);
+	}
+	EXPECT_GT(hits, 60);
+}
+
+TEST_F(BroadPhaseContract, OverlapBoxFindsWhatALoopFinds)
+{
+	for (int i = 0; i < 60; ++i) {
+		SCOPED_TRACE("box " + std::to_string(i));
+		const Vector3 center = RandomPosition();
+		const Vector3 half(random.Range(0.2F, 4.0F), random.Range(0.2F, 2.0F), random.Range(0.2F, 4.0F));
+		const engine::Quaternion rotation = engine::math::Euler(0, Angle(), 0);
+		const engine::WorldShape query{
+			engine::WorldShape::Kind::Box, engine::OrientedBox::FromRotation(center, half, rotation), {}};
+		std::set<const Collider*> expected;
+		for (const Collider* collider : colliders)
+			if (engine::geometry::Overlaps(query, collider->ComputeWorldShape()))
+				expected.insert(collider);
+		std::array<engine::Ref<Collider>, 400> found{};
+		const int count = runtime.physics().OverlapBox(center, half, found, rotation);
+		std::set<const Collider*> actual;
+		for (int f = 0; f < count; ++f)
+			actual.insert(found[static_cast<std::size_t>(f)].Get());
+		EXPECT_EQ(actual, expected);
+	}
+}
+
+}

@@ -1,0 +1,130 @@
+#include "framework/Data/EconomyConfig.h"
+#include "framework/Infrastracture/Services/Saving/SaveData.h"
+#include "framework/Infrastracture/Services/Saving/SaveDataDefaults.h"
+#include "framework/Infrastracture/Services/Saving/SaveDataJson.h"
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Kestrane::Infastructure::Services;
+
+engine::LocalTime SampleTime()
+{
+	const auto utc = engine::Clock::ParseIso8601("2025-03-01T16:04:05.1234567Z");
+	return {*utc, 120};
+}
+
+TEST(SaveDataJson, DefaultTreeMatchesTheGoldenText)
+{
+	Kestrane::EconomyConfig economy;
+	auto tree = SaveDataDefaults::CreateDefault(economy, SampleTime());
+	tree->HealthData->RemainingTimeForNextHeart = 1799.983F;
+	tree->QuestSaveData->CompletedQuests->emplace("lobby.1.1", 0);
+	tree->UnlockedFeatures->push_back("Box");
+	tree->NotifiedAboutBoosters->push_back(1);
+	EXPECT_EQ(SaveDataJson::ToText(tree),
+		R"({"HealthData":{"Count":5,"LastCloseTime":"2025-03-01T18:04:05.1234567+02:00","RemainingTimeForNextHeart":1799.983},)"
+		R"("EconomyData":{"Coins":0,"Stars":0},"BoosterData":[{"Count":1},{"Count":1},{"Count":1}],)"
+		R"("QuestSaveData":{"CompletedQuests":{"lobby.1.1":0}},"SettingsData":{"Vibro":true,"Sound":true,"Music":true},)"
+		R"("TutorialData":{"IsGameTutorialShowed":false,"IsLobbyTutorialShowed":false},"IsFirstLoad":true,)"
+		R"("IsAcceptedGDPR":false,"Level":0,"UnlockedFeatures":["Box"],"NotifiedAboutBoosters":[1],)"
+		R"("AnalyticsData":{"ShownRewardsCount":0}})");
+}
+
+TEST(SaveDataJson, WholeSecondsKeepTheirDecimalPointAndAbsentPartsAreNull)
+{
+	auto tree = std::make_shared<SaveData>();
+	tree->HealthData = std::make_shared<HealthData>();
+	tree->HealthData->RemainingTimeForNextHeart = 1800.0F;
+	const std::string text = SaveDataJson::ToText(tree);
+	EXPECT_NE(text.find(R"("RemainingTimeForNextHeart":1800.0)"), std::string::npos) << text;
+	EXPECT_NE(text.find(R"("EconomyData":null)"), std::string::npos) << text;
+	EXPECT_EQ(SaveDataJson::ToText(nullptr), "null");
+}
+
+TEST(SaveDataJson, TextReadsBackToTheSameText)
+{
+	Kestrane::EconomyConfig economy;
+	auto tree = SaveDataDefaults::CreateDefault(economy, SampleTime());
+	tree->Level = 7;
+	tree->EconomyData->Coins = 1234;
+	tree->SettingsData->Music = false;
+	const std::string text = SaveDataJson::ToText(tree);
+	const auto read = SaveDataJson::FromText(text);
+	ASSERT_TRUE(read.readable);
+	EXPECT_EQ(SaveDataJson::ToText(read.saveData), text);
+	EXPECT_EQ(read.saveData->HealthData->LastCloseTime, SampleTime());
+}
+
+TEST(SaveDataJson, ReadingIsLenient)
+{
+	struct Case {
+		const char* name;
+		const char* text;
+		bool readable;
+		bool hasTree;
+		bool firstLoad;
+		int level;
+	};
+	const Case cases[] = {
+		{"literal null", "null", true, false, true, 0},
+		{"not JSON", "{\"Level\":", false, false, true, 0},
+		{"not an object", "[1,2]", false, false, true, 0},
+		{"empty object is a first launch", "{}", true, true, true, 0},
+		{"unknown members ignored", R"({"Level":3,"Extra":{"a":1},"IsFirstLoad":false})", true, true, false, 3},
+		{"negative level reads as 0", R"({"Level":-4})", true, true, true, 0},
+		{"wrong kind keeps default", R"({"Level":"x","IsFirstLoad":1})", true, true, true, 0},
+	};
+	engine::LogCapture log;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		const auto read = SaveDataJson::FromText(c.text);
+		EXPECT_EQ(read.readable, c.readable);
+		ASSERT_EQ(read.saveData != nullptr, c.hasTree);
+		if (read.saveData) {
+			EXPECT_EQ(read.saveData->IsFirstLoad, c.firstLoad);
+			EXPECT_EQ(read.saveData->Level, c.level);
+		}
+	}
+}
+
+TEST(SaveDataDefaults, RestoreRebuildsMissingPartsAndRepairsBrokenOnes)
+{
+	engine::LogCapture log;
+	Kestrane::EconomyConfig economy;
+	const auto read = SaveDataJson::FromText(
+		R"({"EconomyData":{"Coins":9},"BoosterData":[{"Count":4}],"QuestSaveData":{},"SettingsData":{},"IsFirstLoad":false,"IsAcceptedGDPR":true,"Level":2})");
+	ASSERT_TRUE(read.saveData);
+	SaveData& tree = *read.saveData;
+	SaveDataDefaults::RestoreMissingParts(tree, economy, SampleTime());
+	EXPECT_EQ(tree.HealthData->Count, 5);
+	EXPECT_FLOAT_EQ(tree.HealthData->RemainingTimeForNextHeart, 1800.0F);
+	EXPECT_EQ(tree.EconomyData->Coins, 9);
+	ASSERT_EQ(tree.BoosterData->size(), 3U);
+	EXPECT_EQ((*tree.BoosterData)[0].Count, 4);
+	EXPECT_EQ((*tree.BoosterData)[1].Count, 1);
+	EXPECT_EQ((*tree.BoosterData)[2].Count, 1);
+	ASSERT_TRUE(tree.QuestSaveData->CompletedQuests);
+	EXPECT_TRUE(tree.QuestSaveData->CompletedQuests->empty());
+	EXPECT_TRUE(tree.SettingsData->Music);
+	EXPECT_FALSE(tree.IsFirstLoad);
+	EXPECT_TRUE(tree.IsAcceptedGDPR);
+	EXPECT_EQ(tree.Level, 2);
+	EXPECT_TRUE(tree.UnlockedFeatures && tree.NotifiedAboutBoosters && tree.AnalyticsData && tree.TutorialData);
+}
+
+TEST(SaveDataDefaults, PresentBoosterListIsKeptAsStored)
+{
+	Kestrane::EconomyConfig economy;
+	const auto read = SaveDataJson::FromText(R"({"BoosterData":[{"Count":0},{"Count":7},{"Count":2},{"Count":5}]})");
+	SaveDataDefaults::RestoreMissingParts(*read.saveData, economy, SampleTime());
+	ASSERT_EQ(read.saveData->BoosterData->size(), 4U);
+	EXPECT_EQ((*read.saveData->BoosterData)[0].Count, 0);
+	EXPECT_EQ((*read.saveData->BoosterData)[3].Count, 5);
+}
+
+}
