@@ -28,6 +28,7 @@ const char* UsageText()
 		   "  --screenshot FILE     write a PNG of the window after the last frame\n"
 		   "  --scene NAME          start in this scene instead of the game's first one (QA scenes)\n"
 		   "  --window WxH          window size in pixels (default 540x960)\n"
+		   "  --consent accept|decline  answer the data-protection consent dialog without showing it\n"
 		   "  --sync-sheet SHEET PAGE  download a published spreadsheet page and rewrite the configuration records\n"
 		   "  --help                this text\n";
 }
@@ -82,6 +83,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
 			}
 			options.windowWidth = width;
 			options.windowHeight = height;
+		} else if (arg == "--consent") {
+			const char* value = next();
+			const std::string answer = value != nullptr ? value : "";
+			if (answer != "accept" && answer != "decline") {
+				error = "--consent needs accept or decline";
+				return std::nullopt;
+			}
+			options.consentAnswer = answer == "accept";
 		} else if (arg == "--sync-sheet") {
 			const char* sheet = next();
 			const char* page = next();

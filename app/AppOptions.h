@@ -20,6 +20,8 @@ struct AppOptions {
 	int windowWidth = 540;
 	int windowHeight = 960;
 	std::vector<std::string> syncSheet;
+	/// The consent dialog's answer given on the command line (headless runs have nobody to ask).
+	std::optional<bool> consentAnswer;
 };
 
 /// Parses argv; on a bad option returns nothing and fills `error`.

@@ -120,6 +120,9 @@ int RunInWindow(engine::Runtime& runtime, FrameGate& gate, const AppOptions& opt
 
 int RunGame(const AppOptions& options)
 {
+	if (options.syncSheet.size() == 2)
+		return Content::RunSheetSync(Content::AssetsDir(), options.syncSheet[0], options.syncSheet[1]);
+
 	const std::string dataDir = PrepareDataDir(options);
 	engine::Log::OpenFile((std::filesystem::path(dataDir) / "farm-shuttle.log").string());
 	std::signal(SIGINT, OnQuitSignal);
@@ -129,7 +132,9 @@ int RunGame(const AppOptions& options)
 	runtimeOptions.dataDir = dataDir;
 	runtimeOptions.seed = options.seedGiven ? options.seed : 1;
 	engine::Runtime runtime(runtimeOptions);
-	Content::InstallGame(runtime);
+	Content::GameContentOptions contentOptions;
+	contentOptions.consentAnswer = options.consentAnswer;
+	Content::InstallGame(runtime, contentOptions);
 	Content::RegisterQaScenes(runtime);
 
 	engine::Log::Info("Farm Shuttle starting (data folder " + dataDir + ")");

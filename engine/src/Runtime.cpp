@@ -131,16 +131,7 @@ void Runtime::RunFixedSteps()
 	}
 	for (int i = 0; i < steps; ++i) {
 		_time._inFixedStep = true;
-		for (std::size_t o = 0; o < _objects.size(); ++o) {
-			GameObject* object = _objects[o].get();
-			if (!object->_born || !object->activeInHierarchy())
-				continue;
-			for (std::size_t c = 0; c < object->_components.size(); ++c) {
-				Component* component = object->_components[c].get();
-				if (component->_started && component->_enabled && component->_enabledCalled)
-					component->FixedUpdate();
-			}
-		}
+		RunFrameHook(&Component::FixedUpdate);
 		_physics->Step(_time._fixedDeltaTime);
 		_time._inFixedStep = false;
 	}
@@ -162,24 +153,13 @@ void Runtime::StartPending()
 	}
 }
 
-void Runtime::UpdateAll()
-{
-	for (std::size_t o = 0; o < _objects.size(); ++o) {
-		GameObject* object = _objects[o].get();
-		if (!object->_born || !object->activeInHierarchy())
-			continue;
-		for (std::size_t c = 0; c < object->_components.size(); ++c) {
-			Component* component = object->_components[c].get();
-			if (component->_started && component->_enabled && component->_enabledCalled)
-				component->Update();
-			if (!object->activeInHierarchy())
-				break;
-		}
-	}
-}
+void Runtime::UpdateAll() { RunFrameHook(&Component::Update); }
 
-void Runtime::LateUpdateAll()
+void Runtime::LateUpdateAll() { RunFrameHook(&Component::LateUpdate); }
+
+void Runtime::RunFrameHook(void (Component::*hook)())
 {
+	// Index loops: a hook may create objects or add components, which grows the lists under us.
 	for (std::size_t o = 0; o < _objects.size(); ++o) {
 		GameObject* object = _objects[o].get();
 		if (!object->_born || !object->activeInHierarchy())
@@ -187,7 +167,7 @@ void Runtime::LateUpdateAll()
 		for (std::size_t c = 0; c < object->_components.size(); ++c) {
 			Component* component = object->_components[c].get();
 			if (component->_started && component->_enabled && component->_enabledCalled)
-				component->LateUpdate();
+				(component->*hook)();
 			if (!object->activeInHierarchy())
 				break;
 		}

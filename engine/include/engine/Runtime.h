@@ -147,6 +147,7 @@ private:
 	void StartPending();
 	void UpdateAll();
 	void LateUpdateAll();
+	void RunFrameHook(void (Component::*hook)());
 	void FlushDestroys();
 	void DestroyNow(std::vector<GameObject*> doomed);
 	void DestroyComponentNow(Component& component);
