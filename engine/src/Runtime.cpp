@@ -296,8 +296,6 @@ void Runtime::Destroy(GameObject& object)
 	for (GameObject* node : object.Subtree(true))
 		node->_destroyQueued = true;
 	_pendingDestroy.emplace_back(&object);
-	if (!_inFrame && _buildDepth == 0)
-		FlushDestroys();
 }
 
 void Runtime::Destroy(Component& component)
@@ -306,8 +304,6 @@ void Runtime::Destroy(Component& component)
 		return;
 	component._destroyQueued = true;
 	_pendingComponentDestroy.emplace_back(&component);
-	if (!_inFrame && _buildDepth == 0)
-		FlushDestroys();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) { object._transform.root().gameObject()._sceneId = -1; }

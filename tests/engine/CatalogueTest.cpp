@@ -149,6 +149,7 @@ TEST_F(CatalogueTest, InstancesAreReleasedOnlyByTheCatalogueThatMadeThem)
 	EXPECT_TRUE(cowRef.Alive()) << "releasing assets never destroys live objects";
 
 	EXPECT_TRUE(catalogue().ReleaseInstance(*cow));
+	runtime.FlushDestroys();
 	EXPECT_FALSE(cowRef.Alive());
 	EXPECT_TRUE(foreignRef.Alive());
 }

@@ -203,8 +203,14 @@ TEST_F(RoutineTest, RoutinesEndWithTheirHandleOrOwner)
 	const std::vector<StopCase> cases = {
 		{"stop by handle", [](auto& rt, auto&, auto&, Ticking& t) { rt.routines().Stop(t.handle); }, 0, 3, false},
 		{"stop all routines of the owner", [](auto&, auto&, Host& host, Ticking&) { host.StopAllRoutines(); }, 0, 3, false},
-		{"owner component destroyed", [](auto& rt, auto&, Host& host, Ticking&) { rt.Destroy(host); }, 0, 3, false},
-		{"owner object destroyed", [](auto& rt, engine::GameObject& go, auto&, Ticking&) { rt.Destroy(go); }, 0, 3, false},
+		{"owner component destroyed", [](auto& rt, auto&, Host& host, Ticking&) {
+			 rt.Destroy(host);
+			 rt.FlushDestroys();
+		 }, 0, 3, false},
+		{"owner object destroyed", [](auto& rt, engine::GameObject& go, auto&, Ticking&) {
+			 rt.Destroy(go);
+			 rt.FlushDestroys();
+		 }, 0, 3, false},
 		{"owner object deactivated", [](auto&, engine::GameObject& go, auto&, Ticking&) { go.SetActive(false); }, 0, 3, false},
 		{"deactivated and activated again", [](auto&, engine::GameObject& go, auto&, Ticking&) {
 			 go.SetActive(false);

@@ -67,9 +67,12 @@ public:
 	GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
 	GameObject& Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
 		Transform* parent = nullptr);
-	/// Destroys at the end of the frame; calling it again does nothing.
+	/// Destroys at the end of the frame (also when called between frames); calling it again does nothing.
 	void Destroy(GameObject& object);
 	void Destroy(Component& component);
+	/// Runs the deferred destroys now. The frame loop does this at the end of every frame; tests that
+	/// work between frames call it to see a destroy take effect.
+	void FlushDestroys();
 	/// Keeps a root object (and its subtree) across scene loads.
 	void DontDestroyOnLoad(GameObject& object);
 
@@ -148,7 +151,6 @@ private:
 	void UpdateAll();
 	void LateUpdateAll();
 	void RunFrameHook(void (Component::*hook)());
-	void FlushDestroys();
 	void DestroyNow(std::vector<GameObject*> doomed);
 	void DestroyComponentNow(Component& component);
 	void CallQuitHooks();

@@ -60,8 +60,10 @@ engine::Task<bool> ConsentDialog::ShowAsync()
 		if (auto* panel = _panel.Get())
 			panel->SetActive(true);
 	}
-	const engine::TaskCompletionSource<bool> source = *_pending;
-	const bool accepted = co_await source.task();
+	// Wait on the task alone: a copy of the source in this frame would keep the wait from ever being
+	// abandoned when the dialog goes away unanswered (at quit), and the frame would never be freed.
+	engine::Task<bool> answer = _pending->task();
+	const bool accepted = co_await answer;
 	co_return accepted;
 }
 

@@ -170,10 +170,12 @@ TEST_F(SequenceFixture, ASequenceDiesWhenEveryTargetInItIsGone)
 	sequence.OnKill([&] { ++callbacks; });
 	Advance(0.5F);
 	runtime.Destroy(first);
+	runtime.FlushDestroys();
 	Advance(0.5F);
 	EXPECT_TRUE(sequence.IsActive());
 	EXPECT_NEAR(0.75F, second.transform().position().x, 1e-4F); // half way with the default OutQuad
 	runtime.Destroy(second);
+	runtime.FlushDestroys();
 	Advance(2.0F);
 	EXPECT_FALSE(sequence.IsActive());
 	EXPECT_EQ(0, callbacks);

@@ -172,6 +172,7 @@ TEST_F(TweenFixture, ATweenOfADestroyedObjectDiesWithoutRunningCallbacks)
 	Advance(0.5F);
 	const int before = callbacks;
 	runtime.Destroy(doomed);
+	runtime.FlushDestroys();
 	EXPECT_FALSE(move.IsActive());
 	Advance(1.0F);
 	move.Kill(true);
@@ -244,6 +245,7 @@ TEST_F(TweenFixture, InterfaceTweensDriveTheirElementAndDieWithIt)
 	Advance(0.25F);
 	EXPECT_FLOAT_EQ(0.5F, group.alpha());
 	runtime.Destroy(image);
+	runtime.FlushDestroys();
 	Advance(0.125F);
 	EXPECT_EQ(1, tweens().ActiveCount()); // only the slider's is left
 	EXPECT_FLOAT_EQ(0.875F, slider.value());

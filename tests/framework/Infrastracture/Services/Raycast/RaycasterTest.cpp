@@ -53,6 +53,7 @@ TEST_F(RaycasterTest, LayerCastsStopAtAThousandUnitsButTheUnfilteredCastDoesNot)
 		EXPECT_EQ(raycaster.Cast(forward, hits, mask), c.filteredHit ? 1 : 0);
 		EXPECT_EQ(raycaster.Cast(forward), &target);
 		runtime.Destroy(target);
+		runtime.FlushDestroys();
 	}
 }
 
