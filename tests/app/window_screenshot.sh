@@ -12,6 +12,9 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 
 status=0
+# The X client and GL driver libraries keep allocations alive past exit; in a sanitizer build those are not
+# ours to fix, so leak checking is off for this windowed run (memory errors are still caught).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --scene RenderTestScene --frames 30 \
   --screenshot "$work/shot.png" --data-dir "$work" || status=$?
 if grep -q "No window backend in this build" "$work/farm-shuttle.log" 2>/dev/null; then
