@@ -43,7 +43,8 @@ void Popup::Close()
 	if (isPlaySounds)
 		PlaySound(Audio::SoundKeys::CLOSE_POPUP);
 	gameObject().SetActive(false);
-	// A handler may dispose this popup; outside a frame that destroys it at once.
+	// Disposal by a handler only queues the destruction, so DestroyPopup still runs; the check guards
+	// against a handler that has ended this popup for good.
 	const engine::Ref<Popup> self(this);
 	OnPopupClosed.Raise(*this);
 	if (self)

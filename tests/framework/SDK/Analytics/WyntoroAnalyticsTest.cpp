@@ -8,6 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +42,10 @@ protected:
 	}
 
 	engine::LogCapture log;
-	const std::filesystem::path folder = std::filesystem::temp_directory_path() / "farm-h8-analytics";
+	// Each test runs in its own process under ctest -j, so each needs a folder of its own.
+	const std::filesystem::path folder = std::filesystem::temp_directory_path()
+		/ ("farm-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-"
+			+ std::to_string(::getpid()));
 	const std::filesystem::path file = folder / "sdk_events.jsonl";
 	std::shared_ptr<SdkEventLog> events = std::make_shared<SdkEventLog>(file.string());
 	AnalyticsSdk analyticsSdk{events};
