@@ -9,6 +9,8 @@
 
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace Kestrane::Data {
 
 namespace {
@@ -47,6 +49,52 @@ void CheckEconomy(EconomyConfig& economy)
 		ConfigRecordJson::ReportField(GameConfigs::EconomyFile, "TimeToGetHeart");
 		economy.TimeToGetHeart = defaults.TimeToGetHeart;
 	}
+	// A negative reward would take coins and a negative price would give them.
+	const std::pair<const char*, int EconomyConfig::*> amounts[] = {{"MoneyForWin", &EconomyConfig::MoneyForWin},
+		{"MoneyForWinAds", &EconomyConfig::MoneyForWinAds}, {"ReviveCost", &EconomyConfig::ReviveCost},
+		{"RefillCost", &EconomyConfig::RefillCost}};
+	for (const auto& [field, member] : amounts)
+		if (economy.*member < 0) {
+			ConfigRecordJson::ReportField(GameConfigs::EconomyFile, field);
+			economy.*member = defaults.*member;
+		}
+}
+
+// Prices and pack sizes below zero would give coins or take boosters; the built-in boosters are used then.
+bool BoosterAmountsValid(const BoosterDataGroup& boosters)
+{
+	const auto& records = boosters.records();
+	for (std::size_t i = 0; i < records.size(); ++i) {
+		const std::pair<const char*, int> amounts[] = {{"priceCoin", records[i]->priceCoin},
+			{"getPerCoin", records[i]->getPerCoin}, {"getPerReward", records[i]->getPerReward}};
+		for (const auto& [field, value] : amounts)
+			if (value < 0) {
+				engine::Log::Error(std::string("Config ") + GameConfigs::BoostersFile + " records[" + std::to_string(i) +
+					"]: the field \"" + field + "\" is negative; the built-in boosters are used");
+				return false;
+			}
+	}
+	return true;
+}
+
+// The lobby offers quests stage by stage, so every quest id must carry its stage as a whole number; a
+// negative star price would give stars.
+bool QuestRecordsValid(const Quest::QuestGroupData& quests)
+{
+	const auto& records = quests.records();
+	for (std::size_t i = 0; i < records.size(); ++i) {
+		const std::string where = std::string("Config ") + GameConfigs::QuestsFile + " records[" + std::to_string(i) + "]: ";
+		if (!records[i]->Stage()) {
+			engine::Log::Error(where + "the field \"id\" (\"" + records[i]->id +
+				"\") has no stage number; the built-in quests are used");
+			return false;
+		}
+		if (records[i]->price < 0) {
+			engine::Log::Error(where + "the field \"price\" is negative; the built-in quests are used");
+			return false;
+		}
+	}
+	return true;
 }
 
 }
@@ -78,8 +126,12 @@ GameConfigs GameConfigs::Load(const std::filesystem::path& configDir)
 	if (configs.boosters->size() != 3) {
 		engine::Log::Error(std::string("Config ") + BoostersFile + ": the group must hold exactly three boosters; the defaults are used");
 		configs.boosters = Defaults().boosters;
+	} else if (!BoosterAmountsValid(*configs.boosters)) {
+		configs.boosters = Defaults().boosters;
 	}
 	ConfigRecordJson::LoadGroupFile(*configs.quests, configDir / QuestsFile);
+	if (!QuestRecordsValid(*configs.quests))
+		configs.quests = Defaults().quests;
 	configs.features->LoadFile((configDir / FeaturesFile).string());
 	configs.curtain->LoadFile((configDir / CurtainFile).string());
 	return configs;

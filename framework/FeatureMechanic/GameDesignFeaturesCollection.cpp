@@ -53,7 +53,19 @@ bool GameDesignFeaturesCollection::LoadFile(const std::string& path)
 			ConfigRecordJson::ReportField(where, field);
 			return false;
 		}
-		loaded.push_back({*id, entry["level"].get<int>()});
+		const FeatureMapping mapping{*id, entry["level"].get<int>()};
+		// The next-feature query takes the first match in list order, so the levels must climb, and a feature
+		// listed twice would be announced twice.
+		if (mapping.level < 1 || (!loaded.empty() && mapping.level <= loaded.back().level)) {
+			ConfigRecordJson::ReportField(where, field + ".level");
+			return false;
+		}
+		for (const FeatureMapping& earlier : loaded)
+			if (earlier.id == mapping.id) {
+				ConfigRecordJson::ReportField(where, field + ".id");
+				return false;
+			}
+		loaded.push_back(mapping);
 	}
 	list = std::move(loaded);
 	return true;

@@ -31,7 +31,8 @@ public:
 	/// The first mapping in list order for this 1-based level number.
 	[[nodiscard]] std::optional<GameDesignFeature> GetFeatureFor(int level) const;
 
-	/// Reads the file; on a bad file or entry an error names it and the built-in list stays.
+	/// Reads the file; on a bad file or entry (levels from 1 up, climbing, each feature once) an error names it
+	/// and the built-in list stays.
 	bool LoadFile(const std::string& path);
 };
 

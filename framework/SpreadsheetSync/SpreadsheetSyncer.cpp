@@ -26,9 +26,11 @@ void SpreadsheetSyncer::Init()
 
 std::string SpreadsheetSyncer::GetUrl() const { return SpreadsheetAddress::Build(host, sheetId, pageId).value_or(""); }
 
-void SpreadsheetSyncer::Download() { StartRoutine(DownloadRoutine()); }
+void SpreadsheetSyncer::Download() { StartRoutine(DownloadWith("Parsed CSV data into page = ")); }
 
-engine::Routine SpreadsheetSyncer::DownloadRoutine()
+engine::Routine SpreadsheetSyncer::DownloadRoutine() { return DownloadWith("Parsed CSV data into page count = "); }
+
+engine::Routine SpreadsheetSyncer::DownloadWith(const char* parsedMessage)
 {
 	const std::string url = GetUrl();
 	if (url.empty())
@@ -36,7 +38,7 @@ engine::Routine SpreadsheetSyncer::DownloadRoutine()
 	Log("Downloading..." + engine::Http::RedactUrl(url));
 	Init();
 	co_await _downloader->Download(
-		url, [this](std::string body) { OnDownloaded(body, "Parsed CSV data into page count = "); },
+		url, [this, parsedMessage](std::string body) { OnDownloaded(body, parsedMessage); },
 		[](std::string error) { engine::Log::Error("Error downloading CSV: " + error); });
 }
 

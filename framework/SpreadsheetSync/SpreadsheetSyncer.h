@@ -47,6 +47,8 @@ protected:
 
 private:
 	void Log(const std::string& text) const;
+	/// The download itself; the two public forms differ only in the wording of the parsed-page message.
+	engine::Routine DownloadWith(const char* parsedMessage);
 	void OnDownloaded(const std::string& body, const char* parsedMessage);
 
 	std::unique_ptr<IDataDownloader> _downloader;

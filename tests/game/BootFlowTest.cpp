@@ -1,6 +1,10 @@
 #include "BootTestRig.h"
 
 #include "framework/Heart/IHearthService.h"
+#include "framework/Infrastracture/IGameBehaviour.h"
+#include "framework/Infrastracture/ILevelIndexChanger.h"
+#include "framework/Infrastracture/Services/Saving/IPersistancePlayerDataService.h"
+#include "framework/Infrastracture/Services/Saving/SaveData.h"
 #include "framework/Infrastracture/GameBehaviour.h"
 #include "framework/Infrastracture/LoadingCurtain.h"
 #include "framework/Infrastracture/States/GameLoopState.h"
@@ -171,6 +175,42 @@ TEST(BootFlow, QuittingSavesTheLatestState)
 	}
 	const auto stored = nlohmann::json::parse(dir.ReadPreferences()["Progress"].get<std::string>());
 	EXPECT_EQ(stored["HealthData"]["Count"], 4);
+}
+
+TEST(BootFlow, LaterSceneChangesUseTheTransitionCurtainAndOneSecond)
+{
+	using namespace Kestrane::Infastructure;
+	TempDataDir dir;
+	Launch game(dir);
+	ASSERT_GT(game.RunUntilScene("GameScene"), 0.0);
+	game.runtime->RunFor(2.0F);
+	auto* curtain = game.runtime->TryFindObjectOfType<LoadingCurtain>(true);
+	ASSERT_NE(curtain, nullptr);
+	auto& container = game.runtime->projectContainer();
+	auto& behaviour = container.Resolve<IGameBehaviour>();
+
+	behaviour.GoToLoby();
+	EXPECT_EQ(curtain->mode(), CurtainMode::Transition);
+	EXPECT_TRUE(curtain->IsShown());
+	EXPECT_NEAR(game.RunUntilScene("LobbyScene"), 1.0, 0.1);
+	game.runtime->RunFor(2.0F);
+	EXPECT_FALSE(curtain->IsShown());
+	EXPECT_TRUE(PlayedMusic(*game.runtime, LoadLobbyState::LobbyMusic));
+
+	// Entering the level of number 5 records its feature.
+	container.Resolve<ILevelIndexChanger>().UpdateLevel(4);
+	behaviour.LoadLevel();
+	EXPECT_EQ(curtain->mode(), CurtainMode::Transition);
+	EXPECT_NEAR(game.RunUntilScene("GameScene"), 1.0, 0.1);
+	game.runtime->Frame(1.0F / 60.0F);
+	auto* gameBehaviour = dynamic_cast<GameBehaviour*>(&behaviour);
+	ASSERT_NE(gameBehaviour, nullptr);
+	EXPECT_TRUE(gameBehaviour->GameStateMachine()->IsActive<GameLoopState>());
+	const auto& tree = container.Resolve<Services::IPersistancePlayerDataService>().SaveData();
+	ASSERT_TRUE(tree && tree->UnlockedFeatures);
+	EXPECT_EQ(*tree->UnlockedFeatures, std::vector<std::string>{"Box"});
+	game.runtime->RunFor(2.0F);
+	EXPECT_FALSE(curtain->IsShown());
 }
 
 }

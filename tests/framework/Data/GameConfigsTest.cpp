@@ -80,4 +80,62 @@ TEST_F(GameConfigsTest, UnusableHeartValuesAreRefused)
 	EXPECT_EQ(configs.economy->RefillCost, 4);
 }
 
+TEST_F(GameConfigsTest, FeatureOrderAndQuestStagesAreChecked)
+{
+	struct Case {
+		const char* name;
+		const char* features;
+		const char* expectedError;
+	};
+	const Case cases[] = {
+		{"levels out of order", R"({"list": [{"id": "Barn", "level": 10}, {"id": "Box", "level": 5}]})", "the field \"list[1].level\""},
+		{"level below 1", R"({"list": [{"id": "Box", "level": 0}]})", "the field \"list[0].level\""},
+		{"feature listed twice", R"({"list": [{"id": "Box", "level": 5}, {"id": "Box", "level": 7}]})", "the field \"list[1].id\""},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		engine::LogCapture caseLog;
+		Write(GameConfigs::FeaturesFile, c.features);
+		const auto configs = GameConfigs::Load(dir);
+		EXPECT_TRUE(caseLog.Contains(engine::LogLevel::Error, std::string("GameDesignFeaturesCollection.json: ") + c.expectedError));
+		// The built-in list stays.
+		EXPECT_EQ(configs.features->GetFeatureFor(5), Kestrane::Infastructure::GameDesignFeature::Box);
+		EXPECT_EQ(configs.features->GetFeatureFor(10), Kestrane::Infastructure::GameDesignFeature::Barn);
+	}
+
+	Write(GameConfigs::QuestsFile, R"({"subAssetName": "Quest", "records": [
+		{"name": "Quest_01", "id": "lobby.1.1", "price": 1, "description": "a", "Icon": "i"},
+		{"name": "Quest_02", "id": "lobby.one.2", "price": 1, "description": "b", "Icon": "i"}]})");
+	const auto configs = GameConfigs::Load(dir);
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestGroupData.json records[1]: the field \"id\""));
+	EXPECT_EQ(configs.quests->records().size(), GameConfigs::Defaults().quests->records().size());
+	for (const auto& quest : configs.quests->records())
+		EXPECT_TRUE(quest->Stage().has_value()) << quest->id;
+}
+
+TEST_F(GameConfigsTest, NegativeAmountsAreRefusedWithTheirField)
+{
+	Write(GameConfigs::EconomyFile, R"({"StartHearts": 5, "TimeToGetHeart": 60, "MoneyForWin": -10, "MoneyForWinAds": 20, "ReviveCost": -1, "RefillCost": 4, "id": "E"})");
+	Write(GameConfigs::BoostersFile, R"({"subAssetName": "Booster", "records": [
+		{"name": "Booster_01", "id": "a", "description": "a", "priceCoin": 10, "getPerCoin": 1, "getPerReward": 1},
+		{"name": "Booster_02", "id": "b", "description": "b", "priceCoin": -10, "getPerCoin": 1, "getPerReward": 1},
+		{"name": "Booster_03", "id": "c", "description": "c", "priceCoin": 10, "getPerCoin": 1, "getPerReward": 1}]})");
+	Write(GameConfigs::QuestsFile, R"({"subAssetName": "Quest", "records": [
+		{"name": "Quest_01", "id": "lobby.1.1", "price": -3, "description": "a", "Icon": "i"}]})");
+	const auto configs = GameConfigs::Load(dir);
+	const Kestrane::EconomyConfig defaults;
+	EXPECT_EQ(configs.economy->MoneyForWin, defaults.MoneyForWin);
+	EXPECT_EQ(configs.economy->ReviveCost, defaults.ReviveCost);
+	EXPECT_EQ(configs.economy->MoneyForWinAds, 20);
+	EXPECT_EQ(configs.economy->TimeToGetHeart, 60);
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EconomyConfig.json: the field \"MoneyForWin\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EconomyConfig.json: the field \"ReviveCost\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoosterDataGroup.json records[1]: the field \"priceCoin\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestGroupData.json records[0]: the field \"price\""));
+	for (const auto& booster : configs.boosters->records())
+		EXPECT_GE(booster->priceCoin, 0) << booster->id;
+	for (const auto& quest : configs.quests->records())
+		EXPECT_GE(quest->price, 0) << quest->id;
+}
+
 }

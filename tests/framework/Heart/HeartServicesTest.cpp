@@ -158,4 +158,62 @@ TEST_F(HeartServicesTest, SaveWritesCountNowAndCountdown)
 	EXPECT_NEAR(health.RemainingTimeForNextHeart, 400.0F, 0.01F);
 }
 
+TEST_F(HeartServicesTest, AdditionsAndSpendsRaiseOnUpdatedAndDriveTheCountdown)
+{
+	int updates = 0;
+	hearts.OnUpdated().Add([&updates] { ++updates; });
+	LoadWith(5, 600.0F, 0.0);
+	ASSERT_TRUE(regen.countdown()->IsPaused());
+	updates = 0;
+
+	// At the maximum an addition is refused without a notification and the countdown stays held.
+	EXPECT_FALSE(hearts.TryAddHearth());
+	EXPECT_EQ(updates, 0);
+	EXPECT_TRUE(regen.countdown()->IsPaused());
+
+	// Earned hearts beyond the maximum are refused one by one; reaching it holds the countdown.
+	for (int i = 0; i < 3; ++i)
+		hearts.SpendHearth();
+	EXPECT_EQ(hearts.Count(), 2);
+	EXPECT_FALSE(regen.countdown()->IsPaused());
+	updates = 0;
+	regen.OnIncreameantHearts().Raise(5);
+	EXPECT_EQ(hearts.Count(), 5);
+	EXPECT_EQ(updates, 3);
+	EXPECT_TRUE(regen.countdown()->IsPaused());
+
+	// Spending at 0 keeps 0 but still notifies and lets the countdown run.
+	for (int i = 0; i < 6; ++i)
+		hearts.SpendHearth();
+	EXPECT_EQ(hearts.Count(), 0);
+	updates = 0;
+	hearts.SpendHearth();
+	EXPECT_EQ(hearts.Count(), 0);
+	EXPECT_EQ(updates, 1);
+	EXPECT_FALSE(regen.countdown()->IsPaused());
+
+	hearts.AddMax();
+	EXPECT_EQ(hearts.Count(), 5);
+	EXPECT_EQ(updates, 6);
+	EXPECT_TRUE(regen.countdown()->IsPaused());
+}
+
+TEST_F(HeartServicesTest, CountdownKeepsCyclingWhenItsOwnHeartFillsTheHearts)
+{
+	LoadWith(4, 2.0F, 0.0);
+	ASSERT_FALSE(regen.countdown()->IsPaused());
+	int announced = 0;
+	regen.OnIncreameantHearts().Add([&announced](int count) { announced += count; });
+	for (int i = 0; i < 3; ++i) {
+		runtime.Frame(1.0F);
+		regen.Tick();
+	}
+	// The heart came from the countdown: the completion restarts a full interval, unpaused.
+	EXPECT_EQ(announced, 1);
+	EXPECT_EQ(hearts.Count(), 5);
+	EXPECT_FALSE(regen.countdown()->IsPaused());
+	EXPECT_NEAR(regen.countdown()->CurrentValue(), 1799.0F, 1.01F);
+	EXPECT_TRUE(log.Contains("Remained seconds to next Heart 1800"));
+}
+
 }

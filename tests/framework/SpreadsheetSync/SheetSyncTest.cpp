@@ -110,6 +110,37 @@ TEST(SpreadsheetSyncer, DownloadFillsOnTheMainThreadAndReportsFailures)
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error downloading CSV: HTTP status 404"));
 }
 
+TEST(SpreadsheetSyncer, DebugMessagesNameTheDownloadForm)
+{
+	engine::Runtime runtime;
+	Kestrane::EconomyConfig economy;
+	auto& syncer = runtime.CreateGameObject("Sync").AddComponent<SpreadsheetSyncer>();
+	syncer.host = "sheets.example";
+	syncer.sheetId = "sheet";
+	syncer.pageId = "7";
+	syncer.debug = true;
+	syncer.dataToUpdate = {&economy};
+	{
+		engine::LogCapture log;
+		syncer.SetDownloader(std::make_unique<PageDownloader>("id,ReviveCost\nEconomy,999\n"));
+		syncer.Download();
+		runtime.RunFrames(2);
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DataSync. Downloading..."));
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DataSync. Success downloaded CSV data"));
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DataSync. Parsed CSV data into page = 1"));
+		EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "page count ="));
+	}
+	{
+		engine::LogCapture log;
+		syncer.SetDownloader(std::make_unique<PageDownloader>("id,ReviveCost\nEconomy,998\n"));
+		const auto handle = runtime.routines().Start(nullptr, syncer.DownloadRoutine());
+		(void)handle;
+		runtime.RunFrames(2);
+		EXPECT_EQ(economy.ReviveCost, 998);
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "DataSync. Parsed CSV data into page count = 1"));
+	}
+}
+
 class SheetSyncToolTest : public ::testing::Test {
 protected:
 	SheetSyncToolTest()
