@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -45,7 +47,7 @@ GameObject& AddMesh(engine::Runtime& runtime, const std::string& name, std::shar
 	return object;
 }
 
-void BuildCamera(engine::Runtime& runtime)
+engine::Camera& BuildCamera(engine::Runtime& runtime)
 {
 	GameObject& object = runtime.CreateGameObject("Main Camera");
 	object.SetTag(engine::Camera::MainCameraTag);
@@ -54,6 +56,7 @@ void BuildCamera(engine::Runtime& runtime)
 	auto& camera = object.AddComponent<engine::Camera>();
 	camera.SetFieldOfView(50.0F);
 	camera.SetBackgroundColor(Color::Hex(0x8FD3F4));
+	return camera;
 }
 
 // The figure is one merged mesh whose parts keep their own colours, as the game's animals are built.
@@ -169,13 +172,81 @@ void BuildRenderTestScene(engine::SceneContext& scene)
 	BuildTapTarget(runtime, counter);
 }
 
+// The camera canvas's plane lies this far in front of the camera; the bursts sit nearer and farther.
+constexpr float PopupDistance = 5.0F;
+constexpr float NearBurstDistance = 3.0F;
+constexpr float FarBurstDistance = 8.0F;
+
+// A still cluster that keeps its particles for the whole run, so a screenshot after any number of frames
+// finds it in the same place.
+void AddBurst(engine::Runtime& runtime, const engine::Camera& camera, const std::string& name, const Color& color,
+	const Vector2& viewport, float distance, float size)
+{
+	engine::ParticleSettings settings = engine::ParticleSettings::Burst(color, 30);
+	settings.loop = true;
+	settings.playOnAwake = true;
+	settings.duration = 0.25F;
+	settings.radius = 0.1F;
+	settings.speedMin = settings.speedMax = 0.0F;
+	settings.lifetimeMin = settings.lifetimeMax = 60.0F;
+	settings.startSize = settings.endSize = size;
+	settings.startColor = settings.endColor = color;
+	settings.gravity = Vector3{0.0F, 0.0F, 0.0F};
+	// `viewport` is a fraction of the window, so the place does not depend on the window size.
+	const float tanHalf = std::tan(camera.fieldOfView() * 0.5F * engine::math::Deg2Rad);
+	const Vector2 ndc = viewport * 2.0F - Vector2{1.0F, 1.0F};
+	const Vector3 local = Vector3{ndc.x * tanHalf * camera.aspect(), ndc.y * tanHalf, 1.0F} * distance;
+	GameObject& object = runtime.CreateGameObject(name);
+	object.transform().SetPosition(camera.transform().position() + camera.transform().rotation() * local);
+	object.AddComponent<engine::ParticleSystem>(std::move(settings));
+}
+
+void BuildCameraPopup(engine::Runtime& runtime, engine::Camera& camera)
+{
+	GameObject& root = runtime.CreateGameObject("QaPopupCanvas");
+	engine::RectTransform::Ensure(root);
+	auto& canvas = root.AddComponent<engine::Canvas>();
+	canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+	canvas.SetWorldCamera(&camera);
+	canvas.SetPlaneDistance(PopupDistance);
+
+	GameObject& panel = AddElement(root, "Popup", {0.5F, 0.5F}, {860.0F, 900.0F}, {0.0F, 0.0F});
+	AddPanelImage(panel, Color::Hex(0x1E2A5A));
+	GameObject& title = AddElement(panel, "Title", {0.5F, 1.0F}, {800.0F, 110.0F}, {0.0F, -80.0F});
+	AddText(title, "Camera canvas", 72.0F, Color::White());
+}
+
+void BuildOverlayBar(engine::Runtime& runtime)
+{
+	GameObject& root = runtime.CreateGameObject("QaOverlayCanvas");
+	engine::RectTransform::Ensure(root);
+	root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+	GameObject& bar = AddElement(root, "Bar", {0.5F, 0.5F}, {1000.0F, 90.0F}, {0.0F, -130.0F});
+	bar.AddComponent<engine::Image>().SetColor(Color::Hex(0xFF8C00));
+	GameObject& label = AddElement(bar, "Label", {0.5F, 0.5F}, {360.0F, 80.0F}, {-300.0F, 0.0F});
+	AddText(label, "Overlay", 60.0F, Color::Hex(0x202020));
+}
+
+void BuildCameraCanvasTestScene(engine::SceneContext& scene)
+{
+	engine::Runtime& runtime = scene.runtime;
+	engine::Camera& camera = BuildCamera(runtime);
+	BuildProps(runtime);
+	BuildCameraPopup(runtime, camera);
+	AddBurst(runtime, camera, "BurstBeforePopup", Color::Hex(0xFF00FF), {0.5F, 0.5F}, NearBurstDistance, 0.5F);
+	AddBurst(runtime, camera, "BurstBehindPopup", Color::Hex(0xFFE600), {0.5F, 0.64F}, FarBurstDistance, 0.8F);
+	AddBurst(runtime, camera, "BurstBesidePopup", Color::Hex(0xFFE600), {0.5F, 0.85F}, FarBurstDistance, 0.8F);
+	BuildOverlayBar(runtime);
+}
+
 }
 
 void RegisterQaScenes(engine::Runtime& runtime)
 {
 	runtime.scenes().Register(RenderTestSceneName, BuildRenderTestScene);
+	runtime.scenes().Register(CameraCanvasTestSceneName, BuildCameraCanvasTestScene);
 }
 
-bool IsQaScene(std::string_view name) { return name == RenderTestSceneName; }
+bool IsQaScene(std::string_view name) { return name == RenderTestSceneName || name == CameraCanvasTestSceneName; }
 
 }

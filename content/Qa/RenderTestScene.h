@@ -12,6 +12,12 @@ namespace Kestrane::Content {
 /// with `--scene RenderTestScene`.
 inline constexpr const char* RenderTestSceneName = "RenderTestScene";
 
+/// The QA scene of draw order: a popup on a camera-space canvas over the render test's props, a magenta
+/// burst in front of the popup (drawn over it), a yellow one behind it (hidden by it), another yellow one
+/// beside it (seen), and an orange overlay bar with text across the burst (drawn over everything).
+/// Start it with `--scene CameraCanvasTestScene`.
+inline constexpr const char* CameraCanvasTestSceneName = "CameraCanvasTestScene";
+
 /// Registers the QA scenes with the runtime; call after InstallGame, before the first scene loads.
 void RegisterQaScenes(engine::Runtime& runtime);
 

@@ -44,16 +44,26 @@ void* DiContainer::Provide(ContractEntry& entry)
 			throw std::logic_error("Circular dependency while creating " + provider.typeName);
 		provider.creating = true;
 		void* raw = nullptr;
-		provider.owned = provider.factory(raw);
+		try {
+			provider.owned = provider.factory(raw);
+		} catch (...) {
+			// A missing dependency must read as missing next time too, not as a cycle.
+			provider.creating = false;
+			throw;
+		}
 		provider.instance = raw;
 		provider.creating = false;
 		provider.created = true;
 		provider.registerSteps(raw);
-		// A service created after composition still gets its initialise step.
+		// A service created after composition still gets its initialise step. Find it first: the step
+		// may create further services, which grows the list under a running loop.
 		if (_composed) {
+			IInitializable* step = nullptr;
 			for (auto& [order, initializable] : _initializables)
 				if (order == provider.order)
-					initializable->Initialize();
+					step = initializable;
+			if (step != nullptr)
+				step->Initialize();
 		}
 	}
 	return entry.cast(provider.instance);

@@ -36,6 +36,17 @@ void GameObject::SetActive(bool active)
 	}
 }
 
+void GameObject::OnParentChanged(bool wasActiveInHierarchy)
+{
+	if (!_born || _destroyQueued)
+		return;
+	const bool active = activeInHierarchy();
+	if (active && !wasActiveInHierarchy)
+		_runtime->ActivateSubtree(*this);
+	else if (!active && wasActiveInHierarchy)
+		_runtime->DeactivateSubtree(*this);
+}
+
 int GameObject::sceneId() const
 {
 	const Transform* node = &_transform;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 
@@ -146,7 +147,9 @@ void Runtime::StartPending()
 		if (component == nullptr)
 			continue;
 		component->_startQueued = false;
-		if (component->_started || component->_destroyQueued || !component->isActiveAndEnabled())
+		// An object destroyed before its first frame (say, from its own Awake) never starts.
+		if (component->_started || component->_destroyQueued || component->gameObject()._destroyQueued ||
+			!component->isActiveAndEnabled())
 			continue;
 		component->_started = true;
 		component->Start();
@@ -182,6 +185,8 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent)
 	created._born = _buildDepth == 0;
 	if (parent != nullptr)
 		created._transform.SetParent(parent, false);
+	if (!created._born && _templateBuilt != nullptr)
+		_templateBuilt->emplace_back(&created);
 	_objects.push_back(std::move(object));
 	return created;
 }
@@ -195,6 +200,12 @@ GameObject& Runtime::Instantiate(const Template& source, Transform* parent)
 GameObject& Runtime::Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
 	Transform* parent)
 {
+	// The outermost template collects everything its builders create, so that objects made outside
+	// its own tree (a nested Instantiate without a parent, say) are woken with it too.
+	std::vector<Ref<GameObject>> built;
+	const bool outermost = _buildDepth == 0;
+	if (outermost)
+		_templateBuilt = &built;
 	BeginBuild();
 	GameObject& root = CreateGameObject(source.name, parent);
 	if (source.build)
@@ -203,8 +214,18 @@ GameObject& Runtime::Instantiate(const Template& source, const Vector3& position
 		Log::Error("Instantiate: template \"" + source.name + "\" has no builder");
 	EndBuild();
 	root._transform.SetPositionAndRotation(position, rotation);
-	if (_buildDepth == 0)
-		BirthSubtree(root);
+	if (!outermost)
+		return root;
+	_templateBuilt = nullptr;
+	BirthSubtree(root);
+	for (const auto& ref : built) {
+		GameObject* object = ref.Get();
+		if (object == nullptr || object->_born)
+			continue;
+		while (object->_transform.parent() != nullptr && !object->_transform.parent()->gameObject()._born)
+			object = &object->_transform.parent()->gameObject();
+		BirthSubtree(*object);
+	}
 	return root;
 }
 
@@ -342,10 +363,14 @@ void Runtime::DestroyNow(std::vector<GameObject*> doomed)
 {
 	std::vector<GameObject*> all;
 	std::vector<bool> wasActive;
+	// A child destroyed alongside its parent appears under both; it ends once.
+	std::unordered_set<GameObject*> seen;
 	for (GameObject* root : doomed) {
-		if (!root->IsAlive() || std::find(all.begin(), all.end(), root) != all.end())
+		if (!root->IsAlive())
 			continue;
 		for (GameObject* object : root->Subtree(true)) {
+			if (!seen.insert(object).second)
+				continue;
 			object->_destroyQueued = true;
 			all.push_back(object);
 			wasActive.push_back(object->_born && object->activeInHierarchy());

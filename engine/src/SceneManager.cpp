@@ -32,6 +32,13 @@ bool SceneManager::LoadNow(const std::string& name)
 		Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered");
 		return false;
 	}
+	// A scene that is still being built (its builder, composition or Awake asked for another scene)
+	// finishes first; the new one follows on the next frame.
+	if (_building) {
+		(void)LoadAsync(name);
+		_pendingFrames = 1;
+		return true;
+	}
 	if (_pending) {
 		_pending->superseded = true;
 		_pending.reset();
@@ -84,6 +91,13 @@ void SceneManager::ComposeProject()
 }
 
 void SceneManager::Build(const std::string& name)
+{
+	_building = true;
+	BuildScene(name);
+	_building = false;
+}
+
+void SceneManager::BuildScene(const std::string& name)
 {
 	if (!_projectComposed)
 		ComposeProject();

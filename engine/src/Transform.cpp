@@ -16,6 +16,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 	const Vector3 worldPosition = position();
 	const Quaternion worldRotation = rotation();
 	const Vector3 worldScale = lossyScale();
+	const bool wasActive = _owner->activeInHierarchy();
 	DetachFromParent();
 	_parent = parent;
 	if (_parent != nullptr)
@@ -26,6 +27,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 		_localScale = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-6F)) * glm::sign(parentScale);
 	}
 	++_version;
+	_owner->OnParentChanged(wasActive);
 }
 
 void Transform::DetachFromParent()

@@ -131,11 +131,14 @@ SceneRenderer::~SceneRenderer()
 	glDeleteBuffers(1, &_billboardBuffer);
 }
 
-void SceneRenderer::Draw(Runtime& runtime, const Vector2& size)
+void SceneRenderer::DrawOpaque(Runtime& runtime, const Vector2& size)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
 	const Color background = camera ? camera->backgroundColor() : runtime.render().skyColor();
 	glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+	glDisable(GL_SCISSOR_TEST);
+	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+	glDepthMask(GL_TRUE);
 	glClearColor(background.r, background.g, background.b, 1.0F);
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 	if (camera == nullptr)
@@ -143,7 +146,14 @@ void SceneRenderer::Draw(Runtime& runtime, const Vector2& size)
 	const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
 	DrawMeshes(runtime, viewProjection);
 	DrawShadows(runtime, viewProjection);
-	DrawParticles(runtime, viewProjection, camera->transform().right(), camera->transform().up());
+}
+
+void SceneRenderer::DrawTransparent(Runtime& runtime)
+{
+	if (const Camera* camera = Camera::TryGetMain(runtime)) {
+		const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+		DrawParticles(runtime, viewProjection, camera->transform().right(), camera->transform().up());
+	}
 	_resources.Collect();
 }
 

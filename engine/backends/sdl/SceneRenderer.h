@@ -12,16 +12,20 @@ class Runtime;
 
 namespace engine::sdl {
 
-/// Draws the 3D scene of a runtime's RenderModel through its main camera: lit flat-shaded meshes,
-/// soft blob shadows, then particles as camera-facing billboards.
+/// Draws the 3D scene of a runtime's RenderModel through its main camera in two passes, so that camera
+/// canvases can go in between: first lit flat-shaded meshes and soft blob shadows, then particles as
+/// camera-facing billboards (depth-tested, not written, so they show over a canvas plane behind them).
 class SceneRenderer final {
 public:
 	/// Builds the shaders; false (with the driver's message in the log) when the GPU refuses them.
 	bool Initialise(bool gles);
 	~SceneRenderer();
 
-	/// Clears to the camera's background (or the sky colour) and draws the scene into a viewport of `size` pixels.
-	void Draw(Runtime& runtime, const Vector2& size);
+	/// Clears to the camera's background (or the sky colour) and draws the meshes and shadows into a
+	/// viewport of `size` pixels.
+	void DrawOpaque(Runtime& runtime, const Vector2& size);
+	/// Draws the particles over what is there, then frees GPU copies whose source is gone.
+	void DrawTransparent(Runtime& runtime);
 	[[nodiscard]] GlResources& resources() { return _resources; }
 
 private:

@@ -106,30 +106,73 @@ UiRenderer::~UiRenderer()
 	glDeleteBuffers(1, &_buffer);
 }
 
-void UiRenderer::Draw(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+void UiRenderer::DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
 	const SpriteLibrary& sprites, GlResources& resources)
 {
 	_screen = screen;
-	glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-	glDisable(GL_DEPTH_TEST);
+	DrawGroup(items, true, scale, sprites, resources);
+}
+
+void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+	const SpriteLibrary& sprites, GlResources& resources)
+{
+	_screen = screen;
+	DrawGroup(items, false, scale, sprites, resources);
+}
+
+// Items on one canvas plane share their depth, so colours go down in list order with depth writes off
+// (no item can fight the one under it), and the plane's depth is written afterwards in one go.
+void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, float scale, const SpriteLibrary& sprites,
+	GlResources& resources)
+{
+	glViewport(0, 0, static_cast<GLsizei>(_screen.x), static_cast<GLsizei>(_screen.y));
 	glDisable(GL_CULL_FACE);
 	glEnable(GL_BLEND);
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+	glEnable(GL_SCISSOR_TEST);
+	if (inScene) {
+		glEnable(GL_DEPTH_TEST);
+		glDepthFunc(GL_LEQUAL);
+		glDepthMask(GL_FALSE);
+	} else {
+		glDisable(GL_DEPTH_TEST);
+	}
 	_shader.Use();
-	const Matrix4 projection = glm::ortho(0.0F, screen.x, 0.0F, screen.y, -1.0F, 1.0F);
-	glUniformMatrix4fv(_shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
 	glUniform1i(_shader.Uniform("uTexture"), 0);
 	_batch = Batch{};
+	_recording = inScene;
 	for (const UiDrawItem& item : items) {
-		if (item.color.a <= 0.0F || item.screenRect.width <= 0.0F || item.screenRect.height <= 0.0F)
+		if (UiLayer::IsInScene(item) != inScene || item.color.a <= 0.0F || item.screenRect.width <= 0.0F ||
+			item.screenRect.height <= 0.0F)
 			continue;
+		_layer = UiLayer::For(item, _screen);
 		if (item.kind == UiDrawItem::Kind::Text)
 			DrawText(item);
 		else
 			DrawImage(item, scale, sprites, resources);
 	}
 	Flush();
+	_recording = false;
+	if (inScene)
+		WriteCanvasDepth();
+	glDisable(GL_SCISSOR_TEST);
+	glDepthFunc(GL_LESS);
+	glDepthMask(GL_TRUE);
 	glBindVertexArray(0);
+}
+
+// Fully transparent texels are discarded here too, so the gaps between letters never hide a particle.
+void UiRenderer::WriteCanvasDepth()
+{
+	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+	glDepthMask(GL_TRUE);
+	for (RecordedBatch& recorded : _recorded) {
+		_batch = recorded.batch;
+		_vertices = std::move(recorded.vertices);
+		Flush();
+	}
+	_recorded.clear();
+	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources)
@@ -139,7 +182,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 		Log::Warning("No sprite named \"" + item.sprite.name + "\"; drawing a plain rectangle");
 	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
 	Use(Batch{resources.TextureFor(image ? image->texture : nullptr), false,
-		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}});
+		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer});
 	Vector2 min = item.screenRect.min();
 	Vector2 max = item.screenRect.max();
 	if (item.preserveAspect && image && image->texture) {
@@ -209,7 +252,7 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 {
 	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
 		return;
-	Use(Batch{_font.texture(), true, {0, 0, 0, 0}});
+	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer});
 	const float scale = item.fontSize / _font.bakedSize();
 	const float maxWidth = item.screenRect.width / scale;
 	// Lines break at newlines and, where a line would overflow the rectangle, at the last space.
@@ -275,6 +318,9 @@ void UiRenderer::Flush()
 {
 	if (_vertices.empty())
 		return;
+	const glm::ivec4& clip = _batch.layer.clip;
+	glScissor(clip.x, clip.y, clip.z, clip.w);
+	glUniformMatrix4fv(_shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(_batch.layer.projection));
 	glUniform1i(_shader.Uniform("uText"), _batch.text ? 1 : 0);
 	glUniform4f(_shader.Uniform("uRadial"), _batch.radial.x, _batch.radial.y, _batch.radial.z, _batch.radial.w);
 	glActiveTexture(GL_TEXTURE0);
@@ -284,6 +330,8 @@ void UiRenderer::Flush()
 	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(),
 		GL_STREAM_DRAW);
 	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+	if (_recording)
+		_recorded.push_back({_batch, std::move(_vertices)});
 	_vertices.clear();
 }
 

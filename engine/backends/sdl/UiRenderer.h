@@ -1,6 +1,7 @@
 #pragma once
 #include "FontAtlas.h"
 #include "GlShader.h"
+#include "UiLayer.h"
 
 #include "engine/Math.h"
 #include "engine/ui/UiDrawItem.h"
@@ -18,15 +19,23 @@ namespace engine::sdl {
 
 class GlResources;
 
-/// Draws the UI draw list over the scene: images (simple, nine-slice, filled), plain rectangles and text,
-/// in list order (back to front), in window pixels with the origin at the bottom-left corner.
+/// Draws the UI draw list: images (simple, nine-slice, filled), plain rectangles and text, in list order
+/// (back to front), laid out in window pixels with the origin at the bottom-left corner. Every item is
+/// clipped to its root canvas's rectangle on screen.
+/// Camera-space items are drawn on their canvas's plane in the 3D view: depth-tested against the scene,
+/// then written to the depth buffer so that particles between the camera and the plane show over it.
+/// Overlay items are drawn flat over everything.
 class UiRenderer final {
 public:
 	bool Initialise(bool gles, const std::string& fontPath);
 	~UiRenderer();
 
-	/// `scale` is the UI scale factor (pixels per canvas unit), which nine-slice borders follow.
-	void Draw(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale, const SpriteLibrary& sprites,
+	/// Draws the camera-space items of the list. `scale` is the UI scale factor (pixels per canvas unit),
+	/// which nine-slice borders follow.
+	void DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+		const SpriteLibrary& sprites, GlResources& resources);
+	/// Draws the overlay items of the list (and camera-space ones whose camera is gone) on top.
+	void DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale, const SpriteLibrary& sprites,
 		GlResources& resources);
 
 private:
@@ -40,8 +49,17 @@ private:
 		GLuint texture = 0;
 		bool text = false;
 		Vector4 radial{0, 0, 0, 0};
+		UiLayer layer;
 		bool operator==(const Batch&) const = default;
 	};
+	struct RecordedBatch {
+		Batch batch;
+		std::vector<UiVertex> vertices;
+	};
+
+	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, float scale, const SpriteLibrary& sprites,
+		GlResources& resources);
+	void WriteCanvasDepth();
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
 	void DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max);
@@ -57,7 +75,11 @@ private:
 	GLuint _buffer = 0;
 	Vector2 _screen{1, 1};
 	Batch _batch;
+	UiLayer _layer;
 	std::vector<UiVertex> _vertices;
+	// The camera-space batches of this frame, replayed into the depth buffer once their colours are down.
+	std::vector<RecordedBatch> _recorded;
+	bool _recording = false;
 	std::set<std::string> _missingSprites;
 };
 

@@ -134,10 +134,16 @@ bool PumpEvents(Session& session)
 
 void DrawFrame(Session& session)
 {
+	// Camera canvases sit in the 3D view between the opaque scene and the particles, so an effect in front
+	// of a camera-space popup shows over it; overlay canvases stay on top of everything.
 	Runtime& runtime = *session.runtime;
-	session.scene.Draw(runtime, session.drawable);
-	session.ui.Draw(runtime.ui().CollectDrawList(), session.drawable, runtime.ui().scaleFactor(), runtime.render().sprites(),
-		session.scene.resources());
+	const std::vector<UiDrawItem> items = runtime.ui().CollectDrawList();
+	const float scale = runtime.ui().scaleFactor();
+	const SpriteLibrary& sprites = runtime.render().sprites();
+	session.scene.DrawOpaque(runtime, session.drawable);
+	session.ui.DrawCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources());
+	session.scene.DrawTransparent(runtime);
+	session.ui.DrawOverlays(items, session.drawable, scale, sprites, session.scene.resources());
 }
 
 bool WriteBackBuffer(const Session& session, const std::string& path)

@@ -110,7 +110,10 @@ public:
 private:
 	friend class Runtime;
 	friend class Component;
+	friend class Transform;
 	void Attach(std::unique_ptr<Component> component);
+	/// A re-parenting may have switched the object on or off in the hierarchy; runs the hooks that follow.
+	void OnParentChanged(bool wasActiveInHierarchy);
 
 	Runtime* _runtime;
 	std::string _name;

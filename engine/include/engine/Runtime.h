@@ -177,6 +177,8 @@ private:
 	std::unique_ptr<Catalogue> _catalogue;
 	std::unique_ptr<PreferenceStore> _preferences;
 	std::function<void()> _renderHook;
+	/// While the outermost Instantiate runs: every object its builders create.
+	std::vector<Ref<GameObject>>* _templateBuilt = nullptr;
 	int _buildDepth = 0;
 	int _currentSceneId = 0;
 	bool _inFrame = false;

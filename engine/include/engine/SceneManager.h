@@ -44,7 +44,8 @@ public:
 	/// Starts loading; it completes after the load latency in frames (at least one). A request made
 	/// while another is pending supersedes it. An unknown name logs an error and returns null.
 	std::shared_ptr<SceneLoadOperation> LoadAsync(const std::string& name);
-	/// Replaces the active scene at once (start-up and tests).
+	/// Replaces the active scene at once (start-up and tests). Asked while a scene is being built, it
+	/// waits for that build and completes on the next frame.
 	bool LoadNow(const std::string& name);
 
 	[[nodiscard]] const std::string& activeSceneName() const { return _activeName; }
@@ -66,6 +67,7 @@ public:
 
 private:
 	void Build(const std::string& name);
+	void BuildScene(const std::string& name);
 	void ComposeProject();
 
 	Runtime& _runtime;
@@ -79,6 +81,7 @@ private:
 	std::string _activeName;
 	int _activeId = 0;
 	int _nextId = 1;
+	bool _building = false;
 };
 
 }
