@@ -123,10 +123,11 @@ int RunGame(const AppOptions& options)
 	if (options.syncSheet.size() == 2)
 		return Content::RunSheetSync(Content::AssetsDir(), options.syncSheet[0], options.syncSheet[1]);
 
-	const std::string dataDir = PrepareDataDir(options);
-	engine::Log::OpenFile((std::filesystem::path(dataDir) / "farm-shuttle.log").string());
+	// Handlers first: once the log file exists, a signal already takes the quit path.
 	std::signal(SIGINT, OnQuitSignal);
 	std::signal(SIGTERM, OnQuitSignal);
+	const std::string dataDir = PrepareDataDir(options);
+	engine::Log::OpenFile((std::filesystem::path(dataDir) / "farm-shuttle.log").string());
 
 	engine::RuntimeOptions runtimeOptions;
 	runtimeOptions.dataDir = dataDir;

@@ -11,7 +11,12 @@ grep -q "Farm Shuttle stopped" "$data/frames/farm-shuttle.log" || { echo "no cle
 
 "$game" --headless --data-dir "$data/term" &
 pid=$!
-sleep 2
+# Wait until the saved progress has been read (a busy machine may take seconds), then ask it to quit.
+for _ in $(seq 1 300); do
+  grep -q "Data Loaded" "$data/term/farm-shuttle.log" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q "Data Loaded" "$data/term/farm-shuttle.log" || { echo "the game did not load the progress in 30 s"; kill -KILL "$pid"; exit 1; }
 kill -TERM "$pid"
 wait "$pid" || { echo "exit code $? after SIGTERM"; exit 1; }
 grep -q "Farm Shuttle stopped" "$data/term/farm-shuttle.log" || { echo "SIGTERM did not stop cleanly"; exit 1; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <thread>
@@ -30,11 +32,17 @@ TEST(BootSignal, SigtermSavesTheProgress)
 		execl(binary.c_str(), binary.c_str(), "--headless", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
 		_exit(127);
 	}
-	// The game logs its start into the data folder; give it time to reach the lobby flow.
+	// The game logs into the data folder; wait until it has read the saved progress (a busy machine may
+	// take seconds), so that the quit has something to save.
 	const auto logFile = dir.path / "farm-shuttle.log";
-	for (int i = 0; i < 200 && !std::filesystem::exists(logFile); ++i)
+	auto progressLoaded = [&] {
+		std::ifstream log(logFile);
+		const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+		return text.find("Data Loaded") != std::string::npos;
+	};
+	for (int i = 0; i < 1500 && !progressLoaded(); ++i)
 		std::this_thread::sleep_for(std::chrono::milliseconds(20));
-	std::this_thread::sleep_for(std::chrono::milliseconds(500));
+	ASSERT_TRUE(progressLoaded()) << "the game did not load the progress within 30 s";
 	ASSERT_EQ(kill(child, SIGTERM), 0);
 	int status = 0;
 	ASSERT_EQ(waitpid(child, &status, 0), child);
