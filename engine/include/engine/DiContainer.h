@@ -63,23 +63,10 @@ public:
 
 	/// Binds an existing object (not owned) under each listed contract (or its own type when none).
 	template <class... Contracts, class T>
-	void BindInstance(T& instance)
-	{
-		auto provider = MakeProvider<T>();
-		provider->instance = &instance;
-		provider->created = true;
-		provider->registerSteps(&instance);
-		AddContracts<T, Contracts...>(provider);
-	}
+	void BindInstance(T& instance);
 	/// Binds an owned object under each listed contract (or its own type when none).
 	template <class... Contracts, class T>
-	T& BindOwned(std::unique_ptr<T> owned)
-	{
-		T& instance = *owned;
-		_owned.push_back(std::shared_ptr<void>(std::move(owned)));
-		BindInstance<Contracts...>(instance);
-		return instance;
-	}
+	T& BindOwned(std::unique_ptr<T> owned);
 	/// Binds `T` as one lazy single instance under each listed contract (or under T itself).
 	/// With `nonLazy` it is created when the scope is composed; so is any T with a lifecycle step.
 	template <class T, class... Contracts>
@@ -89,51 +76,16 @@ public:
 	}
 	/// Binds a factory's product as a lazy single instance.
 	template <class T, class... Contracts, class Make>
-	void BindFactory(Make make, bool nonLazy = false)
-	{
-		auto provider = MakeProvider<T>();
-		provider->nonLazy = nonLazy;
-		provider->factory = [this, make](void*& raw) -> std::shared_ptr<void> {
-			std::shared_ptr<T> created(make(*this));
-			raw = created.get();
-			return created;
-		};
-		AddContracts<T, Contracts...>(provider);
-	}
+	void BindFactory(Make make, bool nonLazy = false);
 
 	/// The single binding of T here or in a parent scope; throws MissingBindingError naming T.
 	template <class T>
-	[[nodiscard]] T& Resolve()
-	{
-		if constexpr (std::is_same_v<std::remove_cv_t<T>, DiContainer>)
-			return *this;
-		else {
-			T* found = TryResolve<T>();
-			if (found == nullptr)
-				throw MissingBindingError("No binding for " + ReadableTypeName(typeid(T)));
-			return *found;
-		}
-	}
+	[[nodiscard]] T& Resolve();
 	template <class T>
-	[[nodiscard]] T* TryResolve()
-	{
-		auto* entries = FindContract(typeid(T));
-		if (entries == nullptr || entries->empty())
-			return _parent != nullptr ? _parent->TryResolve<T>() : nullptr;
-		return static_cast<T*>(Provide(entries->front()));
-	}
+	[[nodiscard]] T* TryResolve();
 	/// Every binding of T in binding order (this scope's; the parent's when this has none).
 	template <class T>
-	[[nodiscard]] std::vector<T*> ResolveAll()
-	{
-		auto* entries = FindContract(typeid(T));
-		if (entries == nullptr || entries->empty())
-			return _parent != nullptr ? _parent->ResolveAll<T>() : std::vector<T*>{};
-		std::vector<T*> all;
-		for (auto& entry : *entries)
-			all.push_back(static_cast<T*>(Provide(entry)));
-		return all;
-	}
+	[[nodiscard]] std::vector<T*> ResolveAll();
 
 	/// Calls an injection method with a resolved service for each parameter.
 	template <class T, class R, class... Params>
@@ -160,17 +112,7 @@ public:
 	[[nodiscard]] DiContainer* parent() const { return _parent; }
 
 	template <class T>
-	[[nodiscard]] std::shared_ptr<T> Create()
-	{
-		std::shared_ptr<T> created;
-		if constexpr (requires { typename T::Dependencies; })
-			created = CreateWith<T>(typename T::Dependencies{});
-		else
-			created = std::make_shared<T>();
-		if constexpr (requires(T& t, DiContainer& c) { t.InjectDependencies(c); })
-			created->InjectDependencies(*this);
-		return created;
-	}
+	[[nodiscard]] std::shared_ptr<T> Create();
 
 private:
 	struct Provider {
@@ -191,46 +133,13 @@ private:
 	};
 
 	template <class T>
-	std::shared_ptr<Provider> MakeProvider()
-	{
-		auto provider = std::make_shared<Provider>();
-		provider->typeName = ReadableTypeName(typeid(T));
-		provider->order = static_cast<int>(_providers.size());
-		provider->hasSteps = std::is_base_of_v<IInitializable, T> || std::is_base_of_v<ITickable, T> ||
-			std::is_base_of_v<IDisposable, T>;
-		const int order = provider->order;
-		provider->registerSteps = [this, order](void* raw) {
-			T* instance = static_cast<T*>(raw);
-			if constexpr (std::is_base_of_v<IInitializable, T>)
-				_initializables.push_back({order, static_cast<IInitializable*>(instance)});
-			if constexpr (std::is_base_of_v<ITickable, T>)
-				_tickables.push_back({order, static_cast<ITickable*>(instance)});
-			if constexpr (std::is_base_of_v<IDisposable, T>)
-				_disposables.push_back({order, static_cast<IDisposable*>(instance)});
-		};
-		_providers.push_back(provider);
-		return provider;
-	}
+	std::shared_ptr<Provider> MakeProvider();
 	template <class Contract, class T>
-	void AddContract(const std::shared_ptr<Provider>& provider)
-	{
-		static_assert(std::is_convertible_v<T*, Contract*>, "a binding's type must derive from its contract");
-		_contracts[std::type_index(typeid(Contract))].push_back(
-			{provider, [](void* raw) -> void* { return static_cast<Contract*>(static_cast<T*>(raw)); }});
-	}
+	void AddContract(const std::shared_ptr<Provider>& provider);
 	template <class T, class... Contracts>
-	void AddContracts(const std::shared_ptr<Provider>& provider)
-	{
-		if constexpr (sizeof...(Contracts) == 0)
-			AddContract<T, T>(provider);
-		else
-			(AddContract<Contracts, T>(provider), ...);
-	}
+	void AddContracts(const std::shared_ptr<Provider>& provider);
 	template <class T, class... Params>
-	std::shared_ptr<T> CreateWith(engine::Inject<Params...>)
-	{
-		return std::make_shared<T>(detail::Resolver<Params>::Get(*this)...);
-	}
+	std::shared_ptr<T> CreateWith(engine::Inject<Params...>);
 
 	std::vector<ContractEntry>* FindContract(const std::type_info& type);
 	void* Provide(ContractEntry& entry);
@@ -249,3 +158,4 @@ private:
 }
 
 #include "engine/DiContainerDetail.h"
+#include "engine/DiContainerTemplates.h"
