@@ -256,32 +256,30 @@ std::vector<Vector3> BezierPath::CircleControlPoints(float radius, int segments)
 	return points;
 }
 
-Vector3 BezierPath::LocalPoint(float parameter) const
+BezierPath::SegmentAt BezierPath::Segment(float parameter) const
 {
 	const int segments = segmentCount();
 	const int segment = std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1);
-	const float t = std::clamp(parameter - static_cast<float>(segment), 0.0F, 1.0F);
 	const std::size_t first = static_cast<std::size_t>(segment) * 3;
-	const Vector3& p0 = _points[first];
-	const Vector3& p1 = _points[first + 1];
-	const Vector3& p2 = _points[first + 2];
-	const Vector3& p3 = _points[(first + 3) % _points.size()];
+	return {{&_points[first], &_points[first + 1], &_points[first + 2], &_points[(first + 3) % _points.size()]},
+		std::clamp(parameter - static_cast<float>(segment), 0.0F, 1.0F)};
+}
+
+Vector3 BezierPath::LocalPoint(float parameter) const
+{
+	const SegmentAt at = Segment(parameter);
+	const float t = at.t;
 	const float u = 1.0F - t;
-	return p0 * (u * u * u) + p1 * (3.0F * u * u * t) + p2 * (3.0F * u * t * t) + p3 * (t * t * t);
+	return *at.p[0] * (u * u * u) + *at.p[1] * (3.0F * u * u * t) + *at.p[2] * (3.0F * u * t * t) + *at.p[3] * (t * t * t);
 }
 
 Vector3 BezierPath::LocalDerivative(float parameter) const
 {
-	const int segments = segmentCount();
-	const int segment = std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1);
-	const float t = std::clamp(parameter - static_cast<float>(segment), 0.0F, 1.0F);
-	const std::size_t first = static_cast<std::size_t>(segment) * 3;
-	const Vector3& p0 = _points[first];
-	const Vector3& p1 = _points[first + 1];
-	const Vector3& p2 = _points[first + 2];
-	const Vector3& p3 = _points[(first + 3) % _points.size()];
+	const SegmentAt at = Segment(parameter);
+	const float t = at.t;
 	const float u = 1.0F - t;
-	return (p1 - p0) * (3.0F * u * u) + (p2 - p1) * (6.0F * u * t) + (p3 - p2) * (3.0F * t * t);
+	return (*at.p[1] - *at.p[0]) * (3.0F * u * u) + (*at.p[2] - *at.p[1]) * (6.0F * u * t) +
+		(*at.p[3] - *at.p[2]) * (3.0F * t * t);
 }
 
 Vector3 BezierPath::WorldPoint(float parameter) const

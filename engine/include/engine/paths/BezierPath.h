@@ -80,6 +80,12 @@ private:
 	[[nodiscard]] float SearchNearestParameter(const Vector3& worldPosition, float low, float high) const;
 	[[nodiscard]] float WrapParameter(float parameter) const;
 	[[nodiscard]] float DistanceAtParameter(float parameter) const;
+	// The four control points of the segment a curve parameter falls in, and the parameter within it.
+	struct SegmentAt {
+		const Vector3* p[4];
+		float t;
+	};
+	[[nodiscard]] SegmentAt Segment(float parameter) const;
 	[[nodiscard]] Vector3 LocalPoint(float parameter) const;
 	[[nodiscard]] Vector3 LocalDerivative(float parameter) const;
 	[[nodiscard]] Vector3 WorldPoint(float parameter) const;
