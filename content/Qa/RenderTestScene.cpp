@@ -1,6 +1,7 @@
 #include "content/Qa/RenderTestScene.h"
 
 #include "content/Qa/QaTapTarget.h"
+#include "content/Qa/VisualsGalleryScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -245,8 +246,12 @@ void RegisterQaScenes(engine::Runtime& runtime)
 {
 	runtime.scenes().Register(RenderTestSceneName, BuildRenderTestScene);
 	runtime.scenes().Register(CameraCanvasTestSceneName, BuildCameraCanvasTestScene);
+	runtime.scenes().Register(VisualsGallerySceneName, BuildVisualsGalleryScene);
 }
 
-bool IsQaScene(std::string_view name) { return name == RenderTestSceneName || name == CameraCanvasTestSceneName; }
+bool IsQaScene(std::string_view name)
+{
+	return name == RenderTestSceneName || name == CameraCanvasTestSceneName || name == VisualsGallerySceneName;
+}
 
 }
