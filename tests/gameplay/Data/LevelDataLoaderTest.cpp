@@ -1,0 +1,234 @@
+#include "gameplay/Data/LevelDataLoader.h"
+
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace Kestrane::Data {
+namespace {
+
+namespace fs = std::filesystem;
+using GameLogic::PlaceIdentifier;
+
+const char* const GoodLevel = R"({
+  "IsHardLevel": true,
+  "_animalsSpawnData": [
+    {"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}, "Positon": {"x": 1, "y": 0, "z": 2},
+     "Quaternion": {"x": 0, "y": 2, "z": 0, "w": 0}, "IsHiding": true}
+  ],
+  "_busSpawnData": [{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}}],
+  "_littleHouseSpawnData": [
+    {"Position": {"x": 0, "y": 0, "z": 5}, "Rotation": {"x": 0, "y": 0, "z": 0, "w": 1},
+     "PlaceIdentifiers": [{"TextureIdentifier": "First", "TypeIdentifier": "Cow"}]}
+  ],
+  "_conveyerSpawnData": [
+    {"Position": {"x": 3, "y": 0, "z": 0}, "Quaternion": {"x": 0, "y": 0, "z": 0, "w": 1},
+     "PlaceIdentifiers": [{"TextureIdentifier": "First", "TypeIdentifier": "Cow"}]}
+  ]
+})";
+
+class LevelDataLoaderFiles : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		_dir = fs::path(testing::TempDir()) /
+			(std::string("levels_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+		fs::remove_all(_dir);
+		fs::create_directories(_dir);
+	}
+	void TearDown() override { fs::remove_all(_dir); }
+
+	void Write(const std::string& name, const std::string& text) const
+	{
+		std::ofstream(_dir / name, std::ios::binary | std::ios::trunc) << text;
+	}
+	// The good level with one piece of text replaced.
+	static std::string Broken(const std::string& from, const std::string& to)
+	{
+		std::string text = GoodLevel;
+		const auto at = text.find(from);
+		EXPECT_NE(at, std::string::npos) << from;
+		return at == std::string::npos ? text : text.replace(at, from.size(), to);
+	}
+
+	fs::path _dir;
+};
+
+TEST_F(LevelDataLoaderFiles, ReadsEveryFieldOfALevel)
+{
+	Write("Good.json", GoodLevel);
+	const auto level = LevelDataLoader::LoadLevel(_dir / "Good.json");
+	ASSERT_NE(level, nullptr);
+	EXPECT_TRUE(level->IsHardLevel);
+	EXPECT_EQ(level->name, "Good");
+	ASSERT_EQ(level->AnimalSpawnData().size(), 1U);
+	const AnimalSpawnData& animal = level->AnimalSpawnData()[0];
+	EXPECT_EQ(animal.Positon, engine::Vector3(1, 0, 2));
+	// Rotations are normalised on reading: (0, 2, 0, 0) is the half turn about y.
+	EXPECT_NEAR(animal.Quaternion.y, 1.0F, 1e-6F);
+	EXPECT_TRUE(animal.IsHiding);
+	ASSERT_EQ(level->LittleHouseSpawnData().size(), 1U);
+	EXPECT_EQ(level->LittleHouseSpawnData()[0].Position, engine::Vector3(0, 0, 5));
+	ASSERT_EQ(level->ConveyerSpawnData().size(), 1U);
+	EXPECT_EQ(level->ConveyerSpawnData()[0].PlaceIdentifiers.size(), 1U);
+	ASSERT_EQ(level->BusSpawnData().size(), 1U);
+}
+
+TEST_F(LevelDataLoaderFiles, ABadLevelIsSkippedWithTheFileAndFieldNamed)
+{
+	struct Case {
+		const char* name;
+		std::string text;
+		const char* message;
+	};
+	const std::string cow = R"({"TextureIdentifier": "First", "TypeIdentifier": "Cow"})";
+	const Case cases[] = {
+		{"not JSON", "{ nope", "Bad.json: the file is not a JSON object"},
+		{"an array", "[]", "Bad.json: the file is not a JSON object"},
+		{"missing hard flag", Broken(R"("IsHardLevel": true,)", ""), "Level Bad.json: the field \"IsHardLevel\" is missing"},
+		{"hard flag as text", Broken(R"("IsHardLevel": true)", R"("IsHardLevel": "yes")"), "field \"IsHardLevel\""},
+		{"unknown kind", Broken(R"("TypeIdentifier": "Cow"}, "Positon")", R"("TypeIdentifier": "Goat"}, "Positon")"),
+			"field \"_animalsSpawnData[0].PlaceIdentifier.TypeIdentifier\""},
+		{"missing texture", Broken(R"({"TextureIdentifier": "First", "TypeIdentifier": "Cow"}, "Positon")",
+								R"({"TypeIdentifier": "Cow"}, "Positon")"),
+			"field \"_animalsSpawnData[0].PlaceIdentifier.TextureIdentifier\""},
+		{"position without z", Broken(R"("x": 1, "y": 0, "z": 2)", R"("x": 1, "y": 0)"), "field \"_animalsSpawnData[0].Positon.z\""},
+		{"zero rotation", Broken(R"("y": 2, "z": 0, "w": 0)", R"("y": 0, "z": 0, "w": 0)"), "field \"_animalsSpawnData[0].Quaternion\""},
+		{"hiding as number", Broken(R"("IsHiding": true)", R"("IsHiding": 1)"), "field \"_animalsSpawnData[0].IsHiding\""},
+		{"bus list missing", Broken(R"("_busSpawnData")", R"("_busses")"), "field \"_busSpawnData\""},
+		{"bus record not an object", Broken(R"([{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}}])", "[3]"),
+			"field \"_busSpawnData[0]\""},
+		{"house identifier list bad", Broken(R"("PlaceIdentifiers": [)" + cow + "]", R"("PlaceIdentifiers": 7)"),
+			"field \"_littleHouseSpawnData[0].PlaceIdentifiers\""},
+		{"belt rotation missing", Broken(R"("x": 3, "y": 0, "z": 0}, "Quaternion")", R"("x": 3, "y": 0, "z": 0}, "Rotation")"),
+			"field \"_conveyerSpawnData[0].Quaternion\""},
+		{"no bus", Broken(R"([{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}}])", "[]"),
+			"Level Bad.json: the field \"_busSpawnData\" holds no bus"},
+		{"seats short of the animals", Broken(R"("_conveyerSpawnData": [)", R"("_conveyerSpawnData": [
+    {"Position": {"x": 3, "y": 0, "z": 0}, "Quaternion": {"x": 0, "y": 0, "z": 0, "w": 1},
+     "PlaceIdentifiers": [{"TextureIdentifier": "Second", "TypeIdentifier": "Cow"}]},)"),
+			"the field \"_busSpawnData\" seats 0 Cow_Second but the level has 1"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		Write("Bad.json", c.text);
+		engine::LogCapture log;
+		EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Bad.json"), nullptr);
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+	}
+	engine::LogCapture log;
+	EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Missing.json"), nullptr);
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing.json: the file cannot be read"));
+}
+
+TEST_F(LevelDataLoaderFiles, TheListLeavesOutBadLevelsAndKeepsTheGoodOnesInOrder)
+{
+	Write("A.json", GoodLevel);
+	Write("B.json", Broken(R"("IsHiding": true)", R"("IsHiding": null)"));
+	Write("C.json", Broken(R"("IsHardLevel": true)", R"("IsHardLevel": false)"));
+	Write(LevelDataLoader::LevelListFile,
+		R"({"_initLevels": ["A", "B", "../A", 5, "Gone", "C"], "_loopLevels": ["C"]})");
+	engine::LogCapture log;
+	const auto list = LevelDataLoader::LoadLevelList(_dir);
+	ASSERT_EQ(list->InitLevels().size(), 2U);
+	EXPECT_EQ(list->InitLevels()[0]->name, "A");
+	EXPECT_EQ(list->InitLevels()[1]->name, "C");
+	ASSERT_EQ(list->LoopLevels().size(), 1U);
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level B.json: the field \"_animalsSpawnData[0].IsHiding\""));
+	// A name that would reach outside the levels folder is refused, not opened.
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level LevelDataList.json: the field \"_initLevels[2]\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level LevelDataList.json: the field \"_initLevels[3]\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Gone.json: the file cannot be read"));
+}
+
+TEST_F(LevelDataLoaderFiles, WithNoReadableLevelTheBuiltInLevelIsPlayed)
+{
+	struct Case {
+		const char* name;
+		const char* list;
+	};
+	const Case cases[] = {{"no list file", nullptr}, {"list not JSON", "]["},
+		{"lists missing", R"({"levels": ["A"]})"}, {"every level bad", R"({"_initLevels": ["Nope"], "_loopLevels": []})"}};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove(_dir / LevelDataLoader::LevelListFile);
+		if (c.list != nullptr)
+			Write(LevelDataLoader::LevelListFile, c.list);
+		engine::LogCapture log;
+		const auto list = LevelDataLoader::LoadLevelList(_dir);
+		const auto level = list->GetLevel(4);
+		ASSERT_NE(level, nullptr);
+		EXPECT_EQ(level->name, "BuiltInLevel");
+		EXPECT_EQ(LevelDataLoader::FindSeatMismatch(*level), std::nullopt);
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level could be read; the built-in level is used"));
+	}
+}
+
+TEST_F(LevelDataLoaderFiles, LookupTablesSkipBadRowsAndKeepDefaultsForBadFields)
+{
+	Write(LevelDataLoader::IdentifiersFile, R"({
+  "_animalsIdentifiers": [
+    {"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}, "assetReference": "Animals/Cow_First"},
+    {"PlaceIdentifier": {"TextureIdentifier": "Tenth", "TypeIdentifier": "Pig"}, "assetReference": "Animals/Pig_First"},
+    {"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Lamb"}, "assetReference": ""}
+  ]
+})");
+	Write(LevelDataLoader::DesignElementsFile, R"({"BoxAssetReference": "Crate", "LittleHouseAssetReference": 4})");
+	engine::LogCapture log;
+	const auto assets = LevelDataLoader::Load(_dir);
+	EXPECT_EQ(assets.identifiers->animalsIdentifiers().size(), 1U);
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"Level IdentifiersGOPath.json: the field \"_animalsIdentifiers[1].PlaceIdentifier.TextureIdentifier\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the field \"_animalsIdentifiers[2].assetReference\""));
+	// A missing bus table falls back to the templates named after each identity.
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the field \"_busesIdentifiers\" is missing or malformed"));
+	EXPECT_EQ(assets.identifiers->GetBusGOPath({GameLogic::TextureIdentifier::Third, GameLogic::TypeIdentifier::Horse}),
+		engine::AssetReference{"Buses/Horse_Third"});
+	EXPECT_EQ(assets.designElements->BoxAssetReference.key, "Crate");
+	EXPECT_EQ(assets.designElements->LittleHouseAssetReference.key, "LittleHouse");
+	EXPECT_EQ(assets.designElements->ConveyerAssetReference.key, "Conveyor");
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"Level DesignElementReferences.json: the field \"LittleHouseAssetReference\" is missing or malformed"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the field \"ConveyerAssetReference\""));
+}
+
+TEST(LevelDataLoaderShipped, EveryShippedLevelLoadsAndItsBusesSeatItsAnimalsExactly)
+{
+	const fs::path dir = fs::path(FARM_ASSETS_DIR) / "levels";
+	engine::LogCapture log;
+	const LevelAssets assets = LevelDataLoader::Load(dir);
+	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+	ASSERT_EQ(assets.levels->InitLevels().size(), 5U);
+	EXPECT_FALSE(assets.levels->LoopLevels().empty());
+	int previousAnimals = 0;
+	for (const auto& levels : {assets.levels->InitLevels(), assets.levels->LoopLevels()})
+		for (const auto& level : levels) {
+			SCOPED_TRACE(level->name);
+			std::map<std::string, int> seatsLeft;
+			for (const BusSpawnData& bus : level->BusSpawnData()) {
+				seatsLeft[bus.PlaceIdentifier.ToString()] += LevelDataLoader::BusSeatCount;
+				EXPECT_TRUE(assets.identifiers->GetBusGOPath(bus.PlaceIdentifier).has_value());
+			}
+			for (const AnimalSpawnData& animal : level->AnimalSpawnData()) {
+				--seatsLeft[animal.PlaceIdentifier.ToString()];
+				EXPECT_TRUE(assets.identifiers->GetAnimalGOPath(animal.PlaceIdentifier).has_value());
+				EXPECT_FALSE(animal.IsHiding);
+			}
+			for (const auto& [identity, left] : seatsLeft)
+				EXPECT_EQ(left, 0) << identity;
+			EXPECT_TRUE(level->LittleHouseSpawnData().empty());
+			EXPECT_TRUE(level->ConveyerSpawnData().empty());
+			if (&levels == &assets.levels->InitLevels()) {
+				EXPECT_GT(static_cast<int>(level->AnimalSpawnData().size()), previousAnimals);
+				previousAnimals = static_cast<int>(level->AnimalSpawnData().size());
+			}
+		}
+}
+
+}
+}
