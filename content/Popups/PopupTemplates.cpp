@@ -1,6 +1,7 @@
 #include "content/Popups/PopupTemplates.h"
 
 #include "content/Popups/PopupFrame.h"
+#include "content/Popups/QuestPopupTemplate.h"
 #include "engine/Catalogue.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -106,6 +107,7 @@ void RegisterInfoIcons(engine::SpriteLibrary& sprites)
 void RegisterPopupTemplates(engine::Catalogue& catalogue)
 {
 	catalogue.Register("Popups/PopupInfo", InfoPopupTemplate());
+	RegisterQuestPopupTemplate(catalogue);
 	catalogue.Register("Popups/TestPopup1",
 		TestPopupTemplate<Infastructure::TestPopup1>("TestPopup1", "Test Popup 1", Color::Hex(0xFFF6E5)));
 	catalogue.Register("Popups/TestPopup2",

@@ -1,17 +1,201 @@
 #include "content/Scenes/LobbyScene.h"
 
-#include "content/Scenes/PlaceholderScene.h"
+#include "content/Boot/UiLayout.h"
+#include "content/Popups/PopupFrame.h"
+#include "content/Visuals/LobbyPieceLook.h"
+#include "framework/Data/Quest/QuestGroupData.h"
+#include "interface/Lobby/LobbyBootstrapInstaller.h"
+#include "interface/Lobby/LobbyElementsOpener.h"
+#include "interface/Lobby/LobbyUIAnimator.h"
+#include "interface/Lobby/QuestCompleteHandler.h"
+#include "interface/UILogic/Buttons/OpenQuestPopupButton.h"
+#include "interface/UILogic/Counters/ShowGivenStars.h"
+#include "interface/UILogic/Counters/StarCounter.h"
+#include "interface/UILogic/Counters/StarsEffectDisplayer.h"
+#include "interface/UILogic/Quest/AvaibleQuestMark.h"
 
+#include "engine/Camera.h"
+#include "engine/DiContainer.h"
+#include "engine/GameObject.h"
+#include "engine/RenderModel.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/DecalProjector.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <memory>
+#include <vector>
 
 namespace Kestrane::Content {
 
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+constexpr float PieceBuildSeconds = 1.2F;
+constexpr int PiecesPerRow = 3;
+
+engine::Camera& BuildWorld(engine::Runtime& runtime)
+{
+	engine::GameObject& cameraObject = runtime.CreateGameObject("Main Camera");
+	cameraObject.SetTag(engine::Camera::MainCameraTag);
+	cameraObject.transform().SetPosition({0.0F, 11.0F, -13.0F});
+	cameraObject.transform().SetForward(Vector3{0.0F, -0.65F, 1.0F});
+	auto& camera = cameraObject.AddComponent<engine::Camera>();
+	camera.SetFieldOfView(50.0F);
+	camera.SetBackgroundColor(Color::Hex(0xA8E0F7));
+
+	engine::DirectionalLight sun = runtime.render().light();
+	sun.direction = Vector3{0.3F, -1.0F, 0.4F};
+	runtime.render().SetLight(sun);
+
+	runtime.CreateGameObject("Ground").AddComponent<engine::MeshRenderer>(
+		engine::MeshLibrary::Plane(40.0F, 40.0F), std::make_shared<engine::Material>(Color::Hex(0x7BC86C)));
+	engine::GameObject& yard = runtime.CreateGameObject("Yard");
+	yard.transform().SetPosition({0.0F, 0.02F, 0.0F});
+	yard.AddComponent<engine::MeshRenderer>(
+		engine::MeshLibrary::Plane(9.5F, 10.0F), std::make_shared<engine::Material>(Color::Hex(0xC9A86B)));
+	return camera;
+}
+
+std::shared_ptr<const engine::AnimationClip> BuildClip()
+{
+	auto clip = std::make_shared<engine::AnimationClip>("PieceBuild", PieceBuildSeconds);
+	clip->AddCurve("", engine::CurveProperty::LocalScale,
+		{{0.0F, {0.05F, 0.05F, 0.05F}}, {PieceBuildSeconds * 0.7F, {1.15F, 1.15F, 1.15F}}, {PieceBuildSeconds, {1, 1, 1}}});
+	return clip;
+}
+
+// One piece per quest index on a grid over the yard, each with its build clip switched off.
+GameLogic::LobbyElementsOpener& BuildPieces(engine::Runtime& runtime, int count)
+{
+	engine::GameObject& root = runtime.CreateGameObject("LobbyPieces");
+	const auto clip = BuildClip();
+	std::vector<std::unique_ptr<GameLogic::LobbyElement>> elements;
+	for (int i = 0; i < count; ++i) {
+		engine::GameObject& piece = Visuals::LobbyPieceLook::Build(root.transform(), i);
+		// A piece shows and hides by its mesh renderers only; a ground shadow would stay behind.
+		for (auto* shadow : piece.GetComponentsInChildren<engine::DecalProjector>(true))
+			shadow->SetEnabled(false);
+		const float column = static_cast<float>(i % PiecesPerRow) - 1.0F;
+		const float row = static_cast<float>(i / PiecesPerRow);
+		piece.transform().SetLocalPosition({column * 2.9F, 0.0F, 3.2F - row * 3.0F});
+		auto& director = piece.AddComponent<engine::ClipPlayer>(clip);
+		director.SetEnabled(false);
+		elements.push_back(std::make_unique<GameLogic::LobbyElement>(
+			nullptr, &director, PieceBuildSeconds, piece.GetComponentsInChildren<engine::MeshRenderer>(true)));
+	}
+	return runtime.CreateGameObject("LobbyElementsOpener").AddComponent<GameLogic::LobbyElementsOpener>(std::move(elements));
+}
+
+std::shared_ptr<const engine::AnimatorController> HudController()
+{
+	auto shown = std::make_shared<engine::AnimationClip>("HudShown", 0.25F);
+	shown->AddCurve("HudPanel", engine::CurveProperty::LocalScale, {{0.0F, {0, 0, 0}}, {0.25F, {1, 1, 1}}});
+	auto hidden = std::make_shared<engine::AnimationClip>("HudHidden", 0.25F);
+	hidden->AddCurve("HudPanel", engine::CurveProperty::LocalScale, {{0.0F, {1, 1, 1}}, {0.25F, {0, 0, 0}}});
+	auto controller = std::make_shared<engine::AnimatorController>();
+	controller->AddBool(GameLogic::LobbyUIAnimator::IsOpenName, true);
+	controller->AddState("Open", shown).AddState("Closed", hidden);
+	controller->AddTransition("Open", "Closed").IfNot(GameLogic::LobbyUIAnimator::IsOpenName);
+	controller->AddTransition("Closed", "Open").If(GameLogic::LobbyUIAnimator::IsOpenName);
+	return controller;
+}
+
+engine::Image& AddImage(engine::GameObject& object, Color color)
+{
+	auto& image = object.AddComponent<engine::Image>();
+	image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+	image.SetType(engine::ImageType::Sliced);
+	image.SetColor(color);
+	return image;
+}
+
+struct Hud {
+	GameLogic::StarCounter* starCounter = nullptr;
+	GameLogic::LobbyUIAnimator* animator = nullptr;
+};
+
+Hud BuildHud(engine::Runtime& runtime)
+{
+	engine::GameObject& canvasObject = runtime.CreateGameObject("LobbyCanvas");
+	canvasObject.AddComponent<engine::Canvas>();
+	engine::GameObject& panel = AddStretchedChild(canvasObject, "HudPanel");
+	Hud hud;
+	hud.animator = &canvasObject.AddComponent<GameLogic::LobbyUIAnimator>(&canvasObject.AddComponent<engine::Animator>(HudController()));
+
+	engine::GameObject& stars = AddUiChild(panel, "Stars", {260.0F, 110.0F}, {-340.0F, 840.0F});
+	AddImage(stars, Color{0.12F, 0.12F, 0.18F, 0.6F});
+	engine::Text& starText = AddLabel(stars, "StarCount", "0", {200.0F, 100.0F}, {30.0F, 0.0F}, 64.0F, Color::Hex(0xFFD54A));
+	starText.SetRaycastTarget(false);
+	AddLabel(stars, "StarIcon", "*", {80.0F, 100.0F}, {-90.0F, 0.0F}, 80.0F, Color::Hex(0xFFD54A)).SetRaycastTarget(false);
+	hud.starCounter = &stars.AddComponent<GameLogic::StarCounter>(&starText);
+
+	engine::GameObject& questButton = AddUiChild(panel, "QuestButton", {300.0F, 150.0F}, {330.0F, -760.0F});
+	AddImage(questButton, Color::Hex(0xF5A623));
+	questButton.AddComponent<engine::Button>();
+	questButton.AddComponent<GameLogic::OpenQuestPopupButton>();
+	AddLabel(questButton, "Label", "Quests", {280.0F, 120.0F}, {0.0F, 0.0F}, 60.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
+	engine::GameObject& badge = AddUiChild(questButton, "AvaibleQuestMark", {80.0F, 80.0F}, {130.0F, 65.0F});
+	engine::Image& badgeImage = AddImage(badge, Color::Hex(0xE5484D));
+	badgeImage.SetRaycastTarget(false);
+	engine::Text& badgeCount = AddLabel(badge, "Count", "", {80.0F, 80.0F}, {0.0F, 0.0F}, 48.0F, Color::Hex(0xFFFFFF));
+	badgeCount.SetRaycastTarget(false);
+	badge.AddComponent<GameLogic::AvaibleQuestMark>(&badgeImage, &badgeCount);
+	return hud;
+}
+
+Data::Quest::QuestGroupData& Quests(engine::SceneContext& scene)
+{
+	if (auto* quests = scene.runtime.projectContainer().TryResolve<Data::Quest::QuestGroupData>())
+		return *quests;
+	return scene.container.BindOwned(std::make_unique<Data::Quest::QuestGroupData>());
+}
+
+void BuildLobby(engine::SceneContext& scene)
+{
+	engine::Runtime& runtime = scene.runtime;
+	const engine::Camera& camera = BuildWorld(runtime);
+	Data::Quest::QuestGroupData& quests = Quests(scene);
+	GameLogic::LobbyElementsOpener& opener = BuildPieces(runtime, static_cast<int>(quests.size()));
+	const Hud hud = BuildHud(runtime);
+
+	// The stars fly in world space: from a point in front of the camera to one below the counter.
+	const engine::Transform& eye = camera.transform();
+	engine::GameObject& center = runtime.CreateGameObject("StarsCenter");
+	center.transform().SetPosition(eye.position() + eye.forward() * 8.0F);
+	engine::GameObject& counterPlace = runtime.CreateGameObject("StarCounterPlace");
+	counterPlace.transform().SetPosition(eye.position() + eye.forward() * 8.0F + Vector3{-2.6F, 3.6F, 0.0F});
+	GameLogic::StarsEffectDisplayer::Settings stars;
+	stars.centerObject = &center;
+	auto& displayer = runtime.CreateGameObject("StarsEffectDisplayer").AddComponent<GameLogic::StarsEffectDisplayer>(stars);
+	runtime.CreateGameObject("ShowGivenStars").AddComponent<GameLogic::ShowGivenStars>(hud.starCounter, &counterPlace);
+	runtime.CreateGameObject("QuestCompleteHandler").AddComponent<GameLogic::QuestCompleteHandler>(&opener, hud.animator);
+
+	GameLogic::LobbyBootstrapInstaller installer;
+	installer.questGroupData = &quests;
+	installer.starsDisplayer = &displayer;
+	installer.InstallBindings(scene.container);
+}
+
+}
+
 void RegisterLobbyScene(engine::Runtime& runtime)
 {
-	runtime.scenes().Register(LobbySceneName, [](engine::SceneContext& scene) {
-		BuildPlaceholderScene(scene.runtime, "Lobby", engine::Color::Hex(0xA8E0F7));
-	});
+	runtime.scenes().Register(LobbySceneName, [](engine::SceneContext& scene) { BuildLobby(scene); });
 }
 
 }

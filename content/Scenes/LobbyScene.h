@@ -8,7 +8,7 @@ namespace Kestrane::Content {
 
 inline constexpr const char* LobbySceneName = "LobbyScene";
 
-/// The lobby scene. Its quests and lobby pieces come with the lobby's composition; until then it is a placeholder.
+/// The lobby scene: the farm yard with one building piece per quest, the star counter and the quest button.
 void RegisterLobbyScene(engine::Runtime& runtime);
 
 }

@@ -1,0 +1,59 @@
+#pragma once
+#include "framework/Infrastracture/Services/Saving/ISaveReader.h"
+#include "framework/Infrastracture/Services/Saving/SaveRegistration.h"
+#include "interface/QuestSystem/IQuestGiver.h"
+
+#include "engine/DiContainer.h"
+
+#include <memory>
+
+namespace Kestrane::Data::Quest {
+class QuestGroupData;
+}
+namespace Kestrane::Infastructure::Services {
+class IPersistancePlayerDataService;
+class ISaveLoadService;
+}
+
+namespace Kestrane::GameLogic {
+
+/// The quest list of the lobby. Completions go straight into the live saved-progress tree, so
+/// they reach storage with the next save; writing copies nothing.
+class QuestGiver final : public Infastructure::Services::ISaveReaderWriter,
+						 public engine::IDisposable,
+						 public IQuestGiver {
+public:
+	void InjectDependencies(engine::DiContainer& container);
+	void Constrcut(Infastructure::Services::ISaveLoadService& saveLoadService,
+		Infastructure::Services::IPersistancePlayerDataService& playerDataService,
+		Data::Quest::QuestGroupData& questGroupData);
+
+	void WriteSaveData(Infastructure::Services::SaveData& saveData) override;
+	void ReadSaveData(Infastructure::Services::SaveData& saveData) override;
+	void Dispose() override;
+
+	[[nodiscard]] int MaxQuests() const override;
+	[[nodiscard]] int CompletedQuestCount() const override;
+	[[nodiscard]] const std::map<std::string, int>& CompletedQuests() const override { return *_completed; }
+	[[nodiscard]] std::vector<Data::Quest::QuestData*> GetQuests() const override;
+	void MarkQuestAsCompleted(const Data::Quest::QuestData& questData) override;
+	[[nodiscard]] engine::Event<int>& OnQuestCompleted() override { return _onQuestCompleted; }
+
+	/// The stage of the first uncompleted quest in group order; -1 when all are done.
+	[[nodiscard]] int FindCurrentStage() const;
+	[[nodiscard]] std::vector<Data::Quest::QuestData*> FindAllIncompletedQuestsWithStage(int stage) const;
+	[[nodiscard]] static int GetStageFromId(const std::string& id);
+	[[nodiscard]] static int GetNumberInStageFromId(const std::string& id);
+	[[nodiscard]] int GetQuestIndex(const Data::Quest::QuestData& data) const;
+
+private:
+	void UseTree(Infastructure::Services::SaveData& saveData);
+
+	Data::Quest::QuestGroupData* _questGroupData = nullptr;
+	Infastructure::Services::IPersistancePlayerDataService* _playerDataService = nullptr;
+	std::shared_ptr<std::map<std::string, int>> _completed = std::make_shared<std::map<std::string, int>>();
+	engine::Event<int> _onQuestCompleted;
+	Infastructure::Services::SaveRegistration _registration;
+};
+
+}

@@ -1,0 +1,70 @@
+#include "interface/UILogic/Counters/ShowGivenStars.h"
+
+#include "interface/UILogic/Counters/IStarsDisplayer.h"
+#include "interface/UILogic/Counters/StarCounter.h"
+#include "framework/Economy/ICurrency.h"
+
+#include "engine/DiContainer.h"
+#include "engine/GameObject.h"
+#include "engine/RoutineWaits.h"
+
+namespace Kestrane::GameLogic {
+
+ShowGivenStars::ShowGivenStars(StarCounter* counter, engine::GameObject* counterObject)
+	: starCounter(counter), counterTransform(counterObject)
+{
+}
+
+void ShowGivenStars::Constrcut(Infastructure::IStarCurrency& starCurrency, IStarsDisplayer& starsDisplayer)
+{
+	_starCurrency = &starCurrency;
+	_starsDisplayer = &starsDisplayer;
+	_displayerLife = dynamic_cast<engine::Object*>(&starsDisplayer);
+}
+
+void ShowGivenStars::InjectDependencies(engine::DiContainer& container)
+{
+	container.Invoke(this, &ShowGivenStars::Constrcut);
+}
+
+void ShowGivenStars::Start()
+{
+	if (_starCurrency == nullptr || _starsDisplayer == nullptr)
+		return;
+	if (_starCurrency->Previous() == _starCurrency->Count())
+		return;
+	StartRoutine(ShowStars());
+}
+
+engine::Routine ShowGivenStars::ShowStars()
+{
+	if (StarCounter* counter = starCounter.Get())
+		counter->DisplayFake(_starCurrency->Previous());
+	co_await engine::WaitForSeconds(DELAY_BEFORE_FLIGHT);
+	StarCounter* counter = starCounter.Get();
+	if (counter != nullptr)
+		counter->DisplayFake(_starCurrency->Previous());
+	const engine::GameObject* target = counterTransform.Get();
+	const engine::Vector3 destination = target != nullptr ? target->transform().position() : engine::Vector3{0, 0, 0};
+	_starsDisplayer->AddToCounter(1, destination);
+	_starsDisplayer->OnFinished().Add(this, &ShowGivenStars::OnStarsFinished);
+	_subscribed = true;
+}
+
+void ShowGivenStars::OnStarsFinished()
+{
+	_starsDisplayer->OnFinished().Remove(this, &ShowGivenStars::OnStarsFinished);
+	_subscribed = false;
+	if (StarCounter* counter = starCounter.Get())
+		counter->UpdateCount();
+	_starCurrency->Add(0);
+}
+
+void ShowGivenStars::OnDestroy()
+{
+	if (_subscribed && _displayerLife.Alive())
+		_starsDisplayer->OnFinished().Remove(this, &ShowGivenStars::OnStarsFinished);
+	_subscribed = false;
+}
+
+}

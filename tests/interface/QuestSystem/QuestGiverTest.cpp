@@ -1,0 +1,104 @@
+#include "interface/QuestSystem/QuestGiver.h"
+
+#include "tests/interface/InterfaceTestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace InterfaceTestKit;
+using Kestrane::GameLogic::QuestGiver;
+
+struct Rig {
+	void Make(const std::vector<std::string>& ids, std::map<std::string, int> completed = {})
+	{
+		group = Group(ids);
+		playerData.tree->QuestSaveData = std::make_shared<Services::QuestSaveData>();
+		playerData.tree->QuestSaveData->CompletedQuests = std::make_shared<std::map<std::string, int>>(completed);
+		giver.Constrcut(saveLoad, playerData, *group);
+	}
+	[[nodiscard]] std::vector<std::string> Offer() const
+	{
+		std::vector<std::string> ids;
+		for (const auto* quest : giver.GetQuests())
+			ids.push_back(quest->id);
+		return ids;
+	}
+
+	FakeSaveLoad saveLoad;
+	FakePlayerData playerData;
+	std::shared_ptr<QuestGroupData> group;
+	QuestGiver giver;
+};
+
+class QuestGiverTest : public ::testing::Test, protected Rig {};
+
+TEST_F(QuestGiverTest, TheFirstOpenQuestInListOrderPicksTheStageOnOffer)
+{
+	struct Case {
+		const char* name;
+		std::vector<std::string> ids;
+		std::map<std::string, int> completed;
+		std::vector<std::string> offer;
+	};
+	const std::vector<Case> cases{
+		{"nothing done", {"a.1.1", "a.1.2", "a.2.1", "a.1.3"}, {}, {"a.1.1", "a.1.2", "a.1.3"}},
+		{"list order beats stage number", {"a.1.1", "a.1.2", "a.2.1", "a.1.3"}, {{"a.1.1", 0}, {"a.1.2", 1}}, {"a.2.1"}},
+		{"then the stage left behind", {"a.1.1", "a.1.2", "a.2.1", "a.1.3"}, {{"a.1.1", 0}, {"a.1.2", 1}, {"a.2.1", 2}},
+			{"a.1.3"}},
+		{"all done", {"a.1.1", "b.2.1"}, {{"a.1.1", 0}, {"b.2.1", 1}}, {}},
+		{"any prefix", {"x.3.1", "y.3.2", "z.4.1"}, {}, {"x.3.1", "y.3.2"}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		Rig fresh;
+		fresh.Make(c.ids, c.completed);
+		EXPECT_EQ(fresh.Offer(), c.offer);
+		EXPECT_EQ(fresh.giver.FindCurrentStage(), c.offer.empty() ? -1 : QuestGiver::GetStageFromId(c.offer.front()));
+	}
+}
+
+TEST_F(QuestGiverTest, ACompletionGoesIntoTheLiveTreeWithItsIndexAndIsAnnouncedOnce)
+{
+	Make({"a.1.1", "a.1.2", "a.2.1"});
+	std::vector<int> announced;
+	giver.OnQuestCompleted().Add([&](int index) { announced.push_back(index); });
+
+	giver.MarkQuestAsCompleted(*group->records()[1]);
+	giver.MarkQuestAsCompleted(*group->records()[1]);
+
+	EXPECT_EQ(announced, std::vector<int>{1});
+	EXPECT_EQ((*playerData.tree->QuestSaveData->CompletedQuests), (std::map<std::string, int>{{"a.1.2", 1}}));
+	EXPECT_EQ(giver.CompletedQuestCount(), 1);
+	EXPECT_EQ(giver.MaxQuests(), 3);
+	EXPECT_EQ(saveLoad.saves, 0) << "completing saves nothing by itself";
+}
+
+TEST_F(QuestGiverTest, AQuestOutsideTheGroupIsNotRecorded)
+{
+	Make({"a.1.1"});
+	QuestData stranger;
+	stranger.id = "a.9.9";
+	int announced = 0;
+	giver.OnQuestCompleted().Add([&](int) { ++announced; });
+	giver.MarkQuestAsCompleted(stranger);
+	EXPECT_EQ(giver.CompletedQuestCount(), 0);
+	EXPECT_EQ(announced, 0);
+}
+
+TEST_F(QuestGiverTest, RegistersAsReaderWriterUntilDisposedAndRepairsAMissingQuestPart)
+{
+	Make({"a.1.1"});
+	EXPECT_EQ(saveLoad.writers.size(), 1U);
+
+	Services::SaveData old;
+	giver.ReadSaveData(old);
+	ASSERT_TRUE(old.QuestSaveData && old.QuestSaveData->CompletedQuests);
+	giver.MarkQuestAsCompleted(*group->records()[0]);
+	EXPECT_EQ(old.QuestSaveData->CompletedQuests->count("a.1.1"), 1U) << "completions land in the tree read last";
+
+	giver.Dispose();
+	EXPECT_TRUE(saveLoad.writers.empty());
+}
+
+}
