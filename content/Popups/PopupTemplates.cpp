@@ -1,5 +1,6 @@
 #include "content/Popups/PopupTemplates.h"
 
+#include "content/Popups/OutOfLivesPopupTemplate.h"
 #include "content/Popups/PopupFrame.h"
 #include "content/Popups/QuestPopupTemplate.h"
 #include "engine/Catalogue.h"
@@ -108,6 +109,7 @@ void RegisterPopupTemplates(engine::Catalogue& catalogue)
 {
 	catalogue.Register("Popups/PopupInfo", InfoPopupTemplate());
 	RegisterQuestPopupTemplate(catalogue);
+	RegisterOutOfLivesPopupTemplate(catalogue);
 	catalogue.Register("Popups/TestPopup1",
 		TestPopupTemplate<Infastructure::TestPopup1>("TestPopup1", "Test Popup 1", Color::Hex(0xFFF6E5)));
 	catalogue.Register("Popups/TestPopup2",

@@ -4,11 +4,14 @@
 #include "content/Popups/PopupFrame.h"
 #include "content/Visuals/LobbyPieceLook.h"
 #include "framework/Data/Quest/QuestGroupData.h"
+#include "framework/Popup/ButtonWraper.h"
 #include "interface/Lobby/LobbyBootstrapInstaller.h"
 #include "interface/Lobby/LobbyElementsOpener.h"
 #include "interface/Lobby/LobbyUIAnimator.h"
 #include "interface/Lobby/QuestCompleteHandler.h"
 #include "interface/UILogic/Buttons/OpenQuestPopupButton.h"
+#include "interface/UILogic/Buttons/PlayButton.h"
+#include "interface/UILogic/Counters/HeartUI.h"
 #include "interface/UILogic/Counters/ShowGivenStars.h"
 #include "interface/UILogic/Counters/StarCounter.h"
 #include "interface/UILogic/Counters/StarsEffectDisplayer.h"
@@ -124,6 +127,35 @@ engine::Image& AddImage(engine::GameObject& object, Color color)
 	return image;
 }
 
+// The hearts panel at the top right: the count, the time to the next heart, and the plus button
+// that the display shows only while no heart is left.
+void BuildHearts(engine::GameObject& panel)
+{
+	engine::GameObject& hearts = AddUiChild(panel, "Hearts", {300.0F, 110.0F}, {300.0F, 840.0F});
+	AddImage(hearts, Color{0.12F, 0.12F, 0.18F, 0.6F});
+	AddLabel(hearts, "HeartIcon", "<3", {90.0F, 100.0F}, {-100.0F, 0.0F}, 64.0F, Color::Hex(0xE5484D)).SetRaycastTarget(false);
+	GameLogic::HeartUI::Parts parts;
+	parts.heartCountText = &AddLabel(hearts, "HeartCount", "0", {80.0F, 100.0F}, {-20.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF));
+	parts.heartCountText->SetRaycastTarget(false);
+	parts.timerText = &AddLabel(hearts, "HeartTimer", "", {150.0F, 100.0F}, {80.0F, 0.0F}, 44.0F, Color::Hex(0xFFFFFF));
+	parts.timerText->SetRaycastTarget(false);
+	engine::GameObject& plus = AddUiChild(hearts, "PlusButton", {80.0F, 80.0F}, {190.0F, 0.0F});
+	AddImage(plus, Color::Hex(0x6CC24A));
+	plus.AddComponent<engine::Button>();
+	parts.plusButton = &plus.AddComponent<Infastructure::ButtonWraper>();
+	AddLabel(plus, "Label", "+", {80.0F, 80.0F}, {0.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
+	hearts.AddComponent<GameLogic::HeartUI>(parts);
+}
+
+void BuildPlayButton(engine::GameObject& panel)
+{
+	engine::GameObject& play = AddUiChild(panel, "PlayButton", {400.0F, 150.0F}, {-190.0F, -760.0F});
+	AddImage(play, Color::Hex(0x6CC24A));
+	play.AddComponent<engine::Button>();
+	play.AddComponent<GameLogic::PlayButton>();
+	AddLabel(play, "Label", "Play", {380.0F, 120.0F}, {0.0F, 0.0F}, 72.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
+}
+
 struct Hud {
 	GameLogic::StarCounter* starCounter = nullptr;
 	GameLogic::LobbyUIAnimator* animator = nullptr;
@@ -143,6 +175,8 @@ Hud BuildHud(engine::Runtime& runtime)
 	starText.SetRaycastTarget(false);
 	AddLabel(stars, "StarIcon", "*", {80.0F, 100.0F}, {-90.0F, 0.0F}, 80.0F, Color::Hex(0xFFD54A)).SetRaycastTarget(false);
 	hud.starCounter = &stars.AddComponent<GameLogic::StarCounter>(&starText);
+	BuildHearts(panel);
+	BuildPlayButton(panel);
 
 	engine::GameObject& questButton = AddUiChild(panel, "QuestButton", {300.0F, 150.0F}, {330.0F, -760.0F});
 	AddImage(questButton, Color::Hex(0xF5A623));

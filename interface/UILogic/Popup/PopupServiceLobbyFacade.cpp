@@ -1,5 +1,6 @@
 #include "interface/UILogic/Popup/PopupServiceLobbyFacade.h"
 
+#include "interface/UILogic/Popup/OutOfLivesPopup.h"
 #include "interface/UILogic/Popup/QuestPopup.h"
 #include "interface/QuestSystem/IQuestGiver.h"
 #include "interface/UILogic/Counters/IStarsDisplayer.h"
@@ -28,10 +29,10 @@ void PopupServiceLobbyFacade::Construct(
 	_starsDisplayer = &starsDisplayer;
 }
 
-engine::Task<engine::Ref<Infastructure::Popup>> PopupServiceLobbyFacade::GetOutOfLifesPopup()
+engine::Task<engine::Ref<OutOfLivesPopup>> PopupServiceLobbyFacade::GetOutOfLifesPopup()
 {
-	engine::Ref<Infastructure::Popup> popup =
-		co_await _popupService->ShowPopupAsync(POPUP::PopupOutOfLives, PopupShow::SHOW_OVER, {});
+	engine::Ref<OutOfLivesPopup> popup =
+		co_await _popupService->ShowPopupAsync<OutOfLivesPopup>(POPUP::PopupOutOfLives, PopupShow::SHOW_OVER, {});
 	co_return popup;
 }
 

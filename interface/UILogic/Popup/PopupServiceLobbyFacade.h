@@ -22,7 +22,7 @@ public:
 	void Construct(Infastructure::IPopupService& popupService, IQuestGiver& questGetter, IStarsDisplayer& starsDisplayer);
 
 	[[nodiscard]] engine::Event<QuestPopup&>& OnOpenedQuestPopup() override { return _onOpenedQuestPopup; }
-	engine::Task<engine::Ref<Infastructure::Popup>> GetOutOfLifesPopup() override;
+	engine::Task<engine::Ref<OutOfLivesPopup>> GetOutOfLifesPopup() override;
 	engine::Task<engine::Ref<QuestPopup>> GetQuestPopup() override;
 
 private:

@@ -1,0 +1,82 @@
+#include "content/Popups/OutOfLivesPopupTemplate.h"
+
+#include "content/Popups/PopupFrame.h"
+#include "framework/Popup/CloseCurrentPopupButton.h"
+#include "interface/UILogic/Buttons/RefillButton.h"
+#include "interface/UILogic/Popup/OutOfLivesPopup.h"
+
+#include "engine/Catalogue.h"
+#include "engine/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace Kestrane::Content {
+
+namespace {
+
+using engine::Color;
+
+engine::Image& AddPanel(engine::GameObject& object, Color color)
+{
+	auto& image = object.AddComponent<engine::Image>();
+	image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+	image.SetType(engine::ImageType::Sliced);
+	image.SetColor(color);
+	return image;
+}
+
+engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
+	float fontSize, Color color, const std::string& value = {})
+{
+	engine::GameObject& object = AddUiChild(parent, name, size, at);
+	auto& text = object.AddComponent<engine::Text>();
+	text.SetText(value);
+	text.SetFontSize(fontSize);
+	text.SetColor(color);
+	text.SetRaycastTarget(false);
+	return text;
+}
+
+void AddRefillButton(engine::GameObject& panel, GameLogic::OutOfLivesPopup& popup, bool ads)
+{
+	const std::string name = ads ? "RefillAdsButton" : "RefillCoinsButton";
+	engine::GameObject& button = AddUiChild(panel, name, {340.0F, 150.0F}, {ads ? -190.0F : 190.0F, -170.0F});
+	AddPanel(button, ads ? Color::Hex(0x3D8BFD) : Color::Hex(0x6CC24A));
+	button.AddComponent<engine::Button>();
+	button.AddComponent<GameLogic::RefillButton>(ads, &popup);
+	AddText(button, "Label", {320.0F, 130.0F}, {0.0F, 0.0F}, 50.0F, Color::Hex(0xFFFFFF), ads ? "Watch ad" : "Coins");
+}
+
+engine::Template OutOfLivesPopupTemplate()
+{
+	return engine::Template{"PopupOutOfLives", [](engine::GameObject& root) {
+		PopupFrameOptions frame;
+		frame.title = "Out of lives";
+		frame.panelSize = {860.0F, 700.0F};
+		engine::GameObject& panel = BuildPopupFrame(root, frame);
+		AddText(panel, "Heart", {200.0F, 160.0F}, {-150.0F, 90.0F}, 140.0F, Color::Hex(0xE5484D), "+1");
+		engine::Text& timer = AddText(panel, "Timer", {360.0F, 120.0F}, {130.0F, 90.0F}, 72.0F, Color::Hex(0x5A3A1E));
+		auto& popup = root.AddComponent<GameLogic::OutOfLivesPopup>(&timer);
+		AddRefillButton(panel, popup, true);
+		AddRefillButton(panel, popup, false);
+		// Neither offer may be payable; the player can always walk away.
+		engine::GameObject& close = AddUiChild(panel, "CloseButton", {110.0F, 110.0F}, {-350.0F, 270.0F});
+		AddPanel(close, Color::Hex(0xE5484D));
+		close.AddComponent<engine::Button>();
+		close.AddComponent<Infastructure::CloseCurrentPopupButton>(&popup);
+		AddText(close, "Label", {100.0F, 100.0F}, {0.0F, 0.0F}, 60.0F, Color::Hex(0xFFFFFF), "X");
+	}};
+}
+
+}
+
+void RegisterOutOfLivesPopupTemplate(engine::Catalogue& catalogue)
+{
+	catalogue.Register("Popups/PopupOutOfLives", OutOfLivesPopupTemplate());
+}
+
+}

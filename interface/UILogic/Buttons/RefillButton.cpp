@@ -1,0 +1,67 @@
+#include "interface/UILogic/Buttons/RefillButton.h"
+
+#include "framework/Data/EconomyConfig.h"
+#include "framework/Heart/IHearthService.h"
+#include "framework/Popup/Popup.h"
+#include "framework/SDK/Ads/IRewardService.h"
+
+#include "engine/DiContainer.h"
+#include "engine/ui/Button.h"
+
+namespace Kestrane::GameLogic {
+
+RefillButton::RefillButton(bool ads, Infastructure::Popup* popup) : isAds(ads), popUp(popup) {}
+
+void RefillButton::Constrcut(EconomyConfig& economyConfig, Infastructure::IHearthService& hearthService,
+	Infastructure::IRewardService& rewardService)
+{
+	_economyConfig = &economyConfig;
+	_hearthService = &hearthService;
+	_rewardService = &rewardService;
+}
+
+void RefillButton::InjectDependencies(engine::DiContainer& container)
+{
+	ButtonWraper::InjectDependencies(container);
+	container.Invoke(this, &RefillButton::Constrcut);
+}
+
+void RefillButton::Update()
+{
+	if (_rewardService == nullptr || _economyConfig == nullptr)
+		return;
+	if (engine::Button* button = _button.Get())
+		button->SetInteractable(isAds ? _rewardService->CanShowReward()
+									  : _rewardService->HasEnoughMoneyForReward(_economyConfig->RefillCost));
+}
+
+void RefillButton::OnClickHandler()
+{
+	if (_rewardService == nullptr || _economyConfig == nullptr || _hearthService == nullptr)
+		return;
+	if (isAds) {
+		// The reward arrives after the advertisement, when this button may be gone; the heart service
+		// is project-wide and the popup is held weakly.
+		Infastructure::IHearthService* hearthService = _hearthService;
+		engine::Ref<Infastructure::Popup> popup = popUp;
+		_rewardService->GetRewardAds(
+			[hearthService, popup] {
+				hearthService->TryAddHearth();
+				if (Infastructure::Popup* shown = popup.Get())
+					shown->Close();
+			},
+			Infastructure::Placement::heart);
+		return;
+	}
+	if (_rewardService->GetReward(_economyConfig->RefillCost))
+		Refill();
+}
+
+void RefillButton::Refill()
+{
+	_hearthService->TryAddHearth();
+	if (Infastructure::Popup* popup = popUp.Get())
+		popup->Close();
+}
+
+}
