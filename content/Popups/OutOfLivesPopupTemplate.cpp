@@ -20,27 +20,6 @@ namespace {
 
 using engine::Color;
 
-engine::Image& AddPanel(engine::GameObject& object, Color color)
-{
-	auto& image = object.AddComponent<engine::Image>();
-	image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
-	image.SetType(engine::ImageType::Sliced);
-	image.SetColor(color);
-	return image;
-}
-
-engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
-	float fontSize, Color color, const std::string& value = {})
-{
-	engine::GameObject& object = AddUiChild(parent, name, size, at);
-	auto& text = object.AddComponent<engine::Text>();
-	text.SetText(value);
-	text.SetFontSize(fontSize);
-	text.SetColor(color);
-	text.SetRaycastTarget(false);
-	return text;
-}
-
 void AddRefillButton(engine::GameObject& panel, GameLogic::OutOfLivesPopup& popup, bool ads)
 {
 	const std::string name = ads ? "RefillAdsButton" : "RefillCoinsButton";

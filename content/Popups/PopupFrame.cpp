@@ -62,4 +62,25 @@ engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOp
 	return panel;
 }
 
+engine::Image& AddPanel(engine::GameObject& object, engine::Color color)
+{
+	auto& image = object.AddComponent<engine::Image>();
+	image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+	image.SetType(engine::ImageType::Sliced);
+	image.SetColor(color);
+	return image;
+}
+
+engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
+	float fontSize, engine::Color color, const std::string& value)
+{
+	engine::GameObject& object = AddUiChild(parent, name, size, at);
+	auto& text = object.AddComponent<engine::Text>();
+	text.SetText(value);
+	text.SetFontSize(fontSize);
+	text.SetColor(color);
+	text.SetRaycastTarget(false);
+	return text;
+}
+
 }

@@ -5,6 +5,8 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class Text;
 }
 
 namespace Kestrane::Content {
@@ -29,5 +31,12 @@ engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOp
 /// A child of `parent` anchored at its centre with `size` and `position` (canvas units).
 engine::GameObject& AddUiChild(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
 	engine::Vector2 position = {0.0F, 0.0F});
+
+/// A rounded, sliced panel image of `color` on `object`.
+engine::Image& AddPanel(engine::GameObject& object, engine::Color color);
+
+/// A label child of `parent` that never catches taps.
+engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
+	float fontSize, engine::Color color, const std::string& value = {});
 
 }

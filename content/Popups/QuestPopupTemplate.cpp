@@ -27,27 +27,6 @@ using engine::Color;
 
 constexpr int RowCount = 3;
 
-engine::Image& AddPanel(engine::GameObject& object, Color color)
-{
-	auto& image = object.AddComponent<engine::Image>();
-	image.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
-	image.SetType(engine::ImageType::Sliced);
-	image.SetColor(color);
-	return image;
-}
-
-engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
-	float fontSize, Color color, const std::string& value = {})
-{
-	engine::GameObject& object = AddUiChild(parent, name, size, at);
-	auto& text = object.AddComponent<engine::Text>();
-	text.SetText(value);
-	text.SetFontSize(fontSize);
-	text.SetColor(color);
-	text.SetRaycastTarget(false);
-	return text;
-}
-
 Infastructure::ButtonWraper& AddBuyButton(engine::GameObject& row, const std::string& name, Color color, engine::Text*& price)
 {
 	engine::GameObject& button = AddUiChild(row, name, {220.0F, 110.0F}, {260.0F, 0.0F});
