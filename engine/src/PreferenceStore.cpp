@@ -103,23 +103,61 @@ std::optional<std::string> ReadFile(const fs::path& path)
 	return text.str();
 }
 
-// Fills values from the document text; returns what is wrong with it, or an empty text when it is sound.
-std::string ParseDocument(const std::string& text, std::map<std::string, std::string>& values)
+struct ParsedDocument {
+	/// What makes the whole file unreadable, or empty.
+	std::string problem;
+	/// Keys whose value is not text, each with what it holds instead.
+	std::vector<std::string> droppedKeys;
+};
+
+// Fills values from the document text. Every error of the JSON library (bad syntax, a number beyond a
+// double's range, bad UTF-8) makes the file unreadable; one value that is not text only drops its key.
+ParsedDocument ParseDocument(const std::string& text, std::map<std::string, std::string>& values)
 {
+	ParsedDocument parsed;
 	nlohmann::json document;
 	try {
 		document = nlohmann::json::parse(text);
-	} catch (const nlohmann::json::parse_error& error) {
-		return std::string("not valid JSON: ") + error.what();
+	} catch (const nlohmann::json::exception& error) {
+		parsed.problem = std::string("not valid JSON: ") + error.what();
+		return parsed;
 	}
-	if (!document.is_object())
-		return std::string("not a JSON object but ") + document.type_name();
+	if (!document.is_object()) {
+		parsed.problem = std::string("not a JSON object but ") + document.type_name();
+		return parsed;
+	}
 	for (const auto& [key, value] : document.items()) {
-		if (!value.is_string())
-			return "the value of key " + nlohmann::json(key).dump() + " is " + value.type_name() + ", not a string";
-		values[key] = value.get<std::string>();
+		if (value.is_string())
+			values[key] = value.get<std::string>();
+		else
+			parsed.droppedKeys.push_back(nlohmann::json(key).dump() + " (" + value.type_name() + ")");
 	}
-	return {};
+	return parsed;
+}
+
+// Temporary files of saves cut short by a crash or a kill; older than this they belong to no save still running.
+constexpr auto StaleTemporaryAge = std::chrono::minutes(1);
+
+// Removes the temporaries that interrupted saves of this file left beside it.
+void SweepStaleTemporaries(const fs::path& target)
+{
+	const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+	const std::string prefix = target.filename().string() + ".tmp-";
+	std::error_code error;
+	fs::directory_iterator entries(folder, error);
+	if (error)
+		return;
+	const auto now = fs::file_time_type::clock::now();
+	for (const fs::directory_entry& entry : entries) {
+		const std::string name = entry.path().filename().string();
+		if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+			continue;
+		std::error_code ignored;
+		if (!entry.is_regular_file(ignored) || now - entry.last_write_time(ignored) < StaleTemporaryAge)
+			continue;
+		if (fs::remove(entry.path(), ignored))
+			Log::Info("Removed " + Quoted(entry.path()) + ", left by a save that was cut short.");
+	}
 }
 
 }
@@ -146,20 +184,37 @@ bool PreferenceStore::Load()
 		_damagedFileInPlace = true;
 		return false;
 	}
+	SweepStaleTemporaries(_filePath);
 	if (!fs::is_regular_file(status))
 		return MoveAside("not a regular file");
 	const auto text = ReadFile(_filePath);
 	if (!text)
 		return MoveAside("cannot be read");
 	std::map<std::string, std::string> values;
-	const std::string problem = ParseDocument(*text, values);
-	if (!problem.empty())
-		return MoveAside(problem);
+	const ParsedDocument parsed = ParseDocument(*text, values);
+	if (!parsed.problem.empty())
+		return MoveAside(parsed.problem);
+	if (!parsed.droppedKeys.empty())
+		KeepCopyOfDroppedKeys(parsed.droppedKeys);
 	_values = std::move(values);
 	return true;
 }
 
-bool PreferenceStore::MoveAside(const std::string& problem)
+void PreferenceStore::KeepCopyOfDroppedKeys(const std::vector<std::string>& droppedKeys)
+{
+	std::string keys;
+	for (const std::string& key : droppedKeys)
+		keys += (keys.empty() ? "" : ", ") + key;
+	// The next save leaves the dropped keys out, so the file as it was is kept beside it first.
+	const fs::path copy = FreeAsideName();
+	std::error_code error;
+	fs::copy_file(_filePath, copy, error);
+	const std::string kept = error ? " (no copy could be kept: " + error.message() + ")" : "; the file as it was is kept as " + Quoted(copy);
+	Log::Error("Preference file " + Quoted(_filePath) + ": the value of " + keys
+		+ " is not text; dropped that key and kept the others" + kept + ".");
+}
+
+fs::path PreferenceStore::FreeAsideName() const
 {
 	const std::string base = _filePath.string() + ".broken-" + BrokenSuffix();
 	fs::path aside = base;
@@ -167,6 +222,13 @@ bool PreferenceStore::MoveAside(const std::string& problem)
 	// A file set aside earlier in the same second must not be replaced.
 	for (int copy = 2; fs::exists(fs::symlink_status(aside, error)); ++copy)
 		aside = base + "-" + std::to_string(copy);
+	return aside;
+}
+
+bool PreferenceStore::MoveAside(const std::string& problem)
+{
+	const fs::path aside = FreeAsideName();
+	std::error_code error;
 	fs::rename(_filePath, aside, error);
 	if (error) {
 		Log::Error("Preference file " + Quoted(_filePath) + " is damaged (" + problem + ") and could not be moved to "

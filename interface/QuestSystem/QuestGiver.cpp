@@ -19,6 +19,7 @@ void QuestGiver::Constrcut(Infastructure::Services::ISaveLoadService& saveLoadSe
 {
 	_questGroupData = &questGroupData;
 	_playerDataService = &playerDataService;
+	_saveLoadService = &saveLoadService;
 	_registration.Register(saveLoadService, static_cast<Infastructure::Services::ISaveReaderWriter*>(this));
 	if (const auto& tree = playerDataService.SaveData())
 		ReadSaveData(*tree);
@@ -95,11 +96,31 @@ int QuestGiver::GetQuestIndex(const QuestData& data) const
 	return -1;
 }
 
-void QuestGiver::MarkQuestAsCompleted(const QuestData& questData)
+void QuestGiver::RecordPurchase(const QuestData& questData)
 {
 	if (_completed->contains(questData.id))
 		return;
 	const int index = GetQuestIndex(questData);
+	if (index < 0) {
+		engine::Log::Warning("Quest is not in the quest group: " + questData.id);
+		return;
+	}
+	_completed->emplace(questData.id, index);
+	_unannounced.insert(questData.id);
+	// The stars are already spent: storing now keeps the purchase and its quest together should the
+	// game be quit or killed during the star flight.
+	if (_saveLoadService != nullptr)
+		_saveLoadService->Save();
+}
+
+void QuestGiver::MarkQuestAsCompleted(const QuestData& questData)
+{
+	const int index = GetQuestIndex(questData);
+	if (_completed->contains(questData.id)) {
+		if (_unannounced.erase(questData.id) > 0 && index >= 0)
+			_onQuestCompleted.Raise(index);
+		return;
+	}
 	if (index < 0) {
 		engine::Log::Warning("Quest is not in the quest group: " + questData.id);
 		return;

@@ -6,6 +6,8 @@
 #include "engine/DiContainer.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace Kestrane::Data::Quest {
 class QuestGroupData;
@@ -34,8 +36,9 @@ public:
 
 	[[nodiscard]] int MaxQuests() const override;
 	[[nodiscard]] int CompletedQuestCount() const override;
-	[[nodiscard]] const std::map<std::string, int>& CompletedQuests() const override { return *_completed; }
+	[[nodiscard]] const Infastructure::Services::CompletedQuestDictionary& CompletedQuests() const override { return *_completed; }
 	[[nodiscard]] std::vector<Data::Quest::QuestData*> GetQuests() const override;
+	void RecordPurchase(const Data::Quest::QuestData& questData) override;
 	void MarkQuestAsCompleted(const Data::Quest::QuestData& questData) override;
 	[[nodiscard]] engine::Event<int>& OnQuestCompleted() override { return _onQuestCompleted; }
 
@@ -51,7 +54,11 @@ private:
 
 	Data::Quest::QuestGroupData* _questGroupData = nullptr;
 	Infastructure::Services::IPersistancePlayerDataService* _playerDataService = nullptr;
-	std::shared_ptr<std::map<std::string, int>> _completed = std::make_shared<std::map<std::string, int>>();
+	Infastructure::Services::ISaveLoadService* _saveLoadService = nullptr;
+	// Quests paid for and recorded whose completion the lobby has not been told of yet.
+	std::set<std::string> _unannounced;
+	std::shared_ptr<Infastructure::Services::CompletedQuestDictionary> _completed =
+		std::make_shared<Infastructure::Services::CompletedQuestDictionary>();
 	engine::Event<int> _onQuestCompleted;
 	Infastructure::Services::SaveRegistration _registration;
 };

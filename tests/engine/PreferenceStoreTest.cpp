@@ -272,9 +272,8 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndReported)
 		{"invalid UTF-8", "{\"a\": \"\xff\"}", "not valid JSON"},
 		{"array", "[\"a\", \"b\"]", "not a JSON object"},
 		{"string", "\"text\"", "not a JSON object"},
-		{"number value", "{\"good\": \"1\", \"Level\": 3}", "\"Level\""},
-		{"null value", "{\"Progress\": null}", "\"Progress\""},
-		{"object value", "{\"Progress\": {}}", "\"Progress\""},
+		{"number beyond a double", "{\"good\": \"1\", \"Volume\": 1e400}", "not valid JSON"},
+		{"negative number beyond a double", "{\"Volume\": -1e400}", "not valid JSON"},
 	};
 	const fs::path aside = _folder / "prefs.json.broken-20261230T061847Z";
 	for (const auto& c : cases) {
@@ -295,6 +294,56 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndReported)
 		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.problem));
 		fs::remove(aside);
 	}
+}
+
+TEST_F(PreferenceStoreTest, AValueThatIsNotTextDropsOnlyItsKey)
+{
+	struct Case {
+		const char* name;
+		std::string content;
+		const char* key;
+	};
+	const Case cases[] = {
+		{"number value", "{\"good\": \"1\", \"ConsentAccepted\": 1}", "\"ConsentAccepted\" (number)"},
+		{"null value", "{\"good\": \"1\", \"Progress\": null}", "\"Progress\" (null)"},
+		{"object value", "{\"Other\": {}, \"good\": \"1\"}", "\"Other\" (object)"},
+	};
+	const fs::path copy = _folder / "prefs.json.broken-20261230T061847Z";
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		WriteText(File(), c.content);
+		auto store = MakeStore();
+		engine::LogCapture log;
+
+		EXPECT_TRUE(store.Load());
+		EXPECT_EQ(store.GetString("good"), "1") << "the other keys are kept";
+		EXPECT_EQ(c.content, ReadText(File())) << "the file stays until the next save";
+		EXPECT_EQ(c.content, ReadText(copy)) << "and a copy is kept for good";
+		ASSERT_EQ(1, log.Count(engine::LogLevel::Error));
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, File().string()));
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.key));
+		fs::remove(copy);
+	}
+}
+
+TEST_F(PreferenceStoreTest, TemporariesOfSavesCutShortAreSweptAtLoad)
+{
+	WriteText(File(), "{\"k\": \"v\"}");
+	const fs::path stale[] = {_folder / "prefs.json.tmp-a1B2c3", _folder / "prefs.json.tmp-zzzzzz"};
+	for (const fs::path& path : stale) {
+		WriteText(path, "half a save");
+		fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+	}
+	// A save of another store may be writing this one right now; a file of another name is not ours.
+	WriteText(_folder / "prefs.json.tmp-fresh1", "being written");
+	WriteText(_folder / "other.json.tmp-a1B2c3", "not ours");
+	fs::last_write_time(_folder / "other.json.tmp-a1B2c3", fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+	auto store = MakeStore();
+	EXPECT_TRUE(store.Load());
+	EXPECT_EQ(FolderEntries(_folder),
+		(std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json", "prefs.json.tmp-fresh1"}));
+	EXPECT_EQ(store.GetString("k"), "v");
 }
 
 TEST_F(PreferenceStoreTest, DamagedFilesSetAsideEarlierAreNeverOverwritten)

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,8 +17,10 @@ public:
 	explicit PreferenceStore(std::filesystem::path filePath, const Clock* clock = nullptr);
 
 	/// Replaces the keys in memory with the file's. A missing file gives an empty store. A file that cannot be
-	/// read or is not an object of strings is renamed to "<name>.broken-<UTC time>", an error names it, and the
-	/// store starts empty. Returns false only for such a damaged file.
+	/// read, is not JSON (any error of the JSON reader) or is not an object is renamed to
+	/// "<name>.broken-<UTC time>", an error names it, and the store starts empty; returns false only then.
+	/// A key whose value is not text is dropped alone, with an error naming it and a copy of the file kept
+	/// under the same kind of name. Temporaries left beside the file by saves cut short are removed.
 	bool Load();
 	/// Writes every key atomically (temporary file in the same folder, fsync, rename over the file), creating the
 	/// folder if needed. Returns false and logs an error when nothing was written.
@@ -44,6 +47,8 @@ public:
 
 private:
 	[[nodiscard]] bool MoveAside(const std::string& problem);
+	void KeepCopyOfDroppedKeys(const std::vector<std::string>& droppedKeys);
+	[[nodiscard]] std::filesystem::path FreeAsideName() const;
 	[[nodiscard]] std::string BrokenSuffix() const;
 
 	std::filesystem::path _filePath;

@@ -2,6 +2,7 @@
 
 #include "framework/Data/EconomyConfig.h"
 #include "framework/Heart/IHearthService.h"
+#include "framework/Infrastracture/Services/Saving/ISaveLoadService.h"
 #include "framework/Popup/Popup.h"
 #include "framework/SDK/Ads/IRewardService.h"
 
@@ -13,8 +14,9 @@ namespace Kestrane::GameLogic {
 RefillButton::RefillButton(bool ads, Infastructure::Popup* popup) : isAds(ads), popUp(popup) {}
 
 void RefillButton::Constrcut(EconomyConfig& economyConfig, Infastructure::IHearthService& hearthService,
-	Infastructure::IRewardService& rewardService)
+	Infastructure::IRewardService& rewardService, Infastructure::Services::ISaveLoadService& saveLoadService)
 {
+	_saveLoadService = &saveLoadService;
 	_economyConfig = &economyConfig;
 	_hearthService = &hearthService;
 	_rewardService = &rewardService;
@@ -41,12 +43,16 @@ void RefillButton::OnClickHandler()
 		return;
 	if (isAds) {
 		// The reward arrives after the advertisement, when this button may be gone; the heart service
-		// is project-wide and the popup is held weakly.
+		// is project-wide and the popup and the save service are held weakly.
 		Infastructure::IHearthService* hearthService = _hearthService;
 		engine::Ref<Infastructure::Popup> popup = popUp;
+		engine::Ref<Infastructure::Services::ISaveLoadService> saveLoadService = _saveLoadService;
 		_rewardService->GetRewardAds(
-			[hearthService, popup] {
+			[hearthService, popup, saveLoadService] {
 				hearthService->TryAddHearth();
+				// A heart the player paid for is stored at once, so quitting or a crash cannot take it back.
+				if (Infastructure::Services::ISaveLoadService* saving = saveLoadService.Get())
+					saving->Save();
 				if (Infastructure::Popup* shown = popup.Get())
 					shown->Close();
 			},
@@ -60,6 +66,9 @@ void RefillButton::OnClickHandler()
 void RefillButton::Refill()
 {
 	_hearthService->TryAddHearth();
+	// The coins are spent: store the pair now, so quitting or a crash cannot take the heart back.
+	if (Infastructure::Services::ISaveLoadService* saving = _saveLoadService.Get())
+		saving->Save();
 	if (Infastructure::Popup* popup = popUp.Get())
 		popup->Close();
 }

@@ -11,18 +11,21 @@ class IHearthService;
 class IRewardService;
 class Popup;
 }
+namespace Kestrane::Infastructure::Services {
+class ISaveLoadService;
+}
 
 namespace Kestrane::GameLogic {
 
 /// One heart for a rewarded advertisement (isAds) or for RefillCost coins; after the payment the
-/// heart is added (none at the maximum) and the popup closes.
+/// heart is added (none at the maximum), the progress is saved and the popup closes.
 class RefillButton final : public Infastructure::ButtonWraper {
 public:
 	RefillButton() = default;
 	RefillButton(bool ads, Infastructure::Popup* popup);
 
 	void Constrcut(EconomyConfig& economyConfig, Infastructure::IHearthService& hearthService,
-		Infastructure::IRewardService& rewardService);
+		Infastructure::IRewardService& rewardService, Infastructure::Services::ISaveLoadService& saveLoadService);
 	void InjectDependencies(engine::DiContainer& container) override;
 
 	[[nodiscard]] bool IsAds() const { return isAds; }
@@ -39,6 +42,7 @@ private:
 	EconomyConfig* _economyConfig = nullptr;
 	Infastructure::IHearthService* _hearthService = nullptr;
 	Infastructure::IRewardService* _rewardService = nullptr;
+	engine::Ref<Infastructure::Services::ISaveLoadService> _saveLoadService;
 };
 
 }

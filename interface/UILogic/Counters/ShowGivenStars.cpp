@@ -31,7 +31,8 @@ void ShowGivenStars::Start()
 {
 	if (_starCurrency == nullptr || _starsDisplayer == nullptr)
 		return;
-	if (_starCurrency->Previous() == _starCurrency->Count())
+	// Only a count that went up since it was last shown was won; spending leaves Previous above Count.
+	if (_starCurrency->Count() <= _starCurrency->Previous())
 		return;
 	StartRoutine(ShowStars());
 }

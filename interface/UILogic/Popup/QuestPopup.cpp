@@ -68,6 +68,10 @@ void QuestPopup::OnDisable()
 void QuestPopup::OnRowBought(QuestTask& row)
 {
 	_lastCompletedData = row.QuestData();
+	// The stars are spent by now; the completion is stored with them, and the flight and the building
+	// animation only show it.
+	if (_questGiver != nullptr && _lastCompletedData != nullptr)
+		_questGiver->RecordPurchase(*_lastCompletedData);
 	if (_starsDisplayer == nullptr || !_displayerLife.Alive()) {
 		// Nothing to fly the star with: the purchase still counts.
 		CloseAfterReward();

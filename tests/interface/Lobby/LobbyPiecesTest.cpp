@@ -30,11 +30,11 @@ constexpr float BuildSeconds = 0.5F;
 
 class LobbyPiecesTest : public ::testing::Test {
 protected:
-	void Build(std::map<std::string, int> completed)
+	void Build(Services::CompletedQuestDictionary completed)
 	{
 		group = Group({"a.1.1", "a.1.2", "a.1.3", "a.2.1"});
 		playerData.tree->QuestSaveData = std::make_shared<Services::QuestSaveData>();
-		playerData.tree->QuestSaveData->CompletedQuests = std::make_shared<std::map<std::string, int>>(completed);
+		playerData.tree->QuestSaveData->CompletedQuests = std::make_shared<Services::CompletedQuestDictionary>(completed);
 		giver.Constrcut(saveLoad, playerData, *group);
 
 		auto clip = std::make_shared<engine::AnimationClip>("Build", BuildSeconds);

@@ -10,11 +10,11 @@ using namespace InterfaceTestKit;
 using Kestrane::GameLogic::QuestGiver;
 
 struct Rig {
-	void Make(const std::vector<std::string>& ids, std::map<std::string, int> completed = {})
+	void Make(const std::vector<std::string>& ids, Services::CompletedQuestDictionary completed = {})
 	{
 		group = Group(ids);
 		playerData.tree->QuestSaveData = std::make_shared<Services::QuestSaveData>();
-		playerData.tree->QuestSaveData->CompletedQuests = std::make_shared<std::map<std::string, int>>(completed);
+		playerData.tree->QuestSaveData->CompletedQuests = std::make_shared<Services::CompletedQuestDictionary>(completed);
 		giver.Constrcut(saveLoad, playerData, *group);
 	}
 	[[nodiscard]] std::vector<std::string> Offer() const
@@ -38,7 +38,7 @@ TEST_F(QuestGiverTest, TheFirstOpenQuestInListOrderPicksTheStageOnOffer)
 	struct Case {
 		const char* name;
 		std::vector<std::string> ids;
-		std::map<std::string, int> completed;
+		Services::CompletedQuestDictionary completed;
 		std::vector<std::string> offer;
 	};
 	const std::vector<Case> cases{
@@ -68,10 +68,39 @@ TEST_F(QuestGiverTest, ACompletionGoesIntoTheLiveTreeWithItsIndexAndIsAnnouncedO
 	giver.MarkQuestAsCompleted(*group->records()[1]);
 
 	EXPECT_EQ(announced, std::vector<int>{1});
-	EXPECT_EQ((*playerData.tree->QuestSaveData->CompletedQuests), (std::map<std::string, int>{{"a.1.2", 1}}));
+	EXPECT_EQ((*playerData.tree->QuestSaveData->CompletedQuests), (Services::CompletedQuestDictionary{{"a.1.2", 1}}));
 	EXPECT_EQ(giver.CompletedQuestCount(), 1);
 	EXPECT_EQ(giver.MaxQuests(), 3);
 	EXPECT_EQ(saveLoad.saves, 0) << "completing saves nothing by itself";
+}
+
+TEST_F(QuestGiverTest, APurchaseIsStoredAtOnceAndAnnouncedOnceWhenItsFlightEnds)
+{
+	Make({"a.1.1", "a.1.2", "a.2.1"});
+	std::vector<int> announced;
+	giver.OnQuestCompleted().Add([&](int index) { announced.push_back(index); });
+
+	giver.RecordPurchase(*group->records()[2]);
+	EXPECT_TRUE(playerData.tree->QuestSaveData->CompletedQuests->contains("a.2.1"));
+	EXPECT_EQ(saveLoad.saves, 1) << "the purchase is saved with the stars it cost";
+	EXPECT_TRUE(announced.empty()) << "the lobby hears of it when the star has flown";
+
+	giver.MarkQuestAsCompleted(*group->records()[2]);
+	giver.MarkQuestAsCompleted(*group->records()[2]);
+	EXPECT_EQ(announced, std::vector<int>{2});
+	giver.RecordPurchase(*group->records()[2]);
+	EXPECT_EQ(saveLoad.saves, 1) << "a quest bought already is not bought again";
+}
+
+TEST_F(QuestGiverTest, CompletionsKeepTheirOrder)
+{
+	Make({"a.1.1", "a.1.2", "a.1.3"}, {{"a.1.3", 2}});
+	giver.RecordPurchase(*group->records()[1]);
+	giver.MarkQuestAsCompleted(*group->records()[0]);
+	std::vector<std::string> order;
+	for (const auto& [id, index] : giver.CompletedQuests())
+		order.push_back(id);
+	EXPECT_EQ(order, (std::vector<std::string>{"a.1.3", "a.1.2", "a.1.1"}));
 }
 
 TEST_F(QuestGiverTest, AQuestOutsideTheGroupIsNotRecorded)

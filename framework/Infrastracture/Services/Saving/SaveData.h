@@ -1,7 +1,8 @@
 #pragma once
+#include "framework/Infrastracture/Services/Saving/CompletedQuestDictionary.h"
+
 #include "engine/Clock.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ struct BoosterData {
 };
 
 struct QuestSaveData {
-	/// Completed quest ids with their quest index; null when absent from the stored text.
-	std::shared_ptr<std::map<std::string, int>> CompletedQuests;
+	/// Completed quest ids with their quest index, in order of completion; null when absent from the stored text.
+	std::shared_ptr<CompletedQuestDictionary> CompletedQuests;
 };
 
 struct SettingsData {

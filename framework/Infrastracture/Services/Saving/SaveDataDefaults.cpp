@@ -34,7 +34,7 @@ void SaveDataDefaults::RestoreMissingParts(SaveData& saveData, const EconomyConf
 	if (!saveData.QuestSaveData)
 		saveData.QuestSaveData = std::make_shared<QuestSaveData>();
 	if (!saveData.QuestSaveData->CompletedQuests)
-		saveData.QuestSaveData->CompletedQuests = std::make_shared<std::map<std::string, int>>();
+		saveData.QuestSaveData->CompletedQuests = std::make_shared<CompletedQuestDictionary>();
 	if (!saveData.SettingsData)
 		saveData.SettingsData = std::make_shared<SettingsData>();
 	if (!saveData.TutorialData)

@@ -1,5 +1,6 @@
 #include "framework/Infrastracture/Services/Saving/SaveDataJson.h"
 
+#include "framework/Infrastracture/Services/Saving/ProgressTextParser.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
 
 #include "engine/Clock.h"
@@ -9,12 +10,16 @@
 
 #include <charconv>
 #include <limits>
+#include <vector>
 
 namespace Kestrane::Infastructure::Services {
 
 namespace {
 
+// Written with the members in the order the game declares them; read from a sorted tree, with the completed
+// quests beside it in their stored order (ProgressTextParser).
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 // The countdown is a 32-bit float: write its shortest text, so 1799.983 stays 1799.983 and 1800 reads 1800.0.
 Json FloatValue(float value)
@@ -47,10 +52,13 @@ Json ToJson(const SaveData& data)
 	});
 	root["QuestSaveData"] = PartOrNull(data.QuestSaveData, [](const QuestSaveData& quests) {
 		Json part = Json::object();
-		part["CompletedQuests"] = PartOrNull(quests.CompletedQuests, [](const std::map<std::string, int>& done) {
+		part["CompletedQuests"] = PartOrNull(quests.CompletedQuests, [](const CompletedQuestDictionary& done) {
+			// The ids are unique already; appending skips the ordered object's search for an existing key.
 			Json dictionary = Json::object();
+			auto& members = static_cast<Json::object_t::Container&>(dictionary.get_ref<Json::object_t&>());
+			members.reserve(done.size());
 			for (const auto& [id, index] : done)
-				dictionary[id] = index;
+				members.emplace_back(id, Json(index));
 			return dictionary;
 		});
 		return part;
@@ -78,7 +86,7 @@ void WrongKind(const std::string& field)
 }
 
 // Reads one member: absent or null keeps the default; a value of another kind is reported and keeps it too.
-void ReadInt(const Json& object, const char* name, int& out, const std::string& path)
+void ReadInt(const ReadJson& object, const char* name, int& out, const std::string& path)
 {
 	const auto it = object.find(name);
 	if (it == object.end() || it->is_null())
@@ -90,7 +98,7 @@ void ReadInt(const Json& object, const char* name, int& out, const std::string& 
 	out = it->get<int>();
 }
 
-void ReadBool(const Json& object, const char* name, bool& out, const std::string& path)
+void ReadBool(const ReadJson& object, const char* name, bool& out, const std::string& path)
 {
 	const auto it = object.find(name);
 	if (it == object.end() || it->is_null())
@@ -102,7 +110,7 @@ void ReadBool(const Json& object, const char* name, bool& out, const std::string
 	out = it->get<bool>();
 }
 
-void ReadFloat(const Json& object, const char* name, float& out, const std::string& path)
+void ReadFloat(const ReadJson& object, const char* name, float& out, const std::string& path)
 {
 	const auto it = object.find(name);
 	if (it == object.end() || it->is_null())
@@ -114,7 +122,7 @@ void ReadFloat(const Json& object, const char* name, float& out, const std::stri
 	out = static_cast<float>(it->get<double>());
 }
 
-void ReadTime(const Json& object, const char* name, engine::LocalTime& out, const std::string& path)
+void ReadTime(const ReadJson& object, const char* name, engine::LocalTime& out, const std::string& path)
 {
 	const auto it = object.find(name);
 	if (it == object.end() || it->is_null())
@@ -129,7 +137,7 @@ void ReadTime(const Json& object, const char* name, engine::LocalTime& out, cons
 
 // A part present as an object is read member by member; null or absent stays absent.
 template <class T, class Read>
-std::shared_ptr<T> ReadPart(const Json& root, const char* name, Read read)
+std::shared_ptr<T> ReadPart(const ReadJson& root, const char* name, Read read)
 {
 	const auto it = root.find(name);
 	if (it == root.end() || it->is_null())
@@ -143,7 +151,7 @@ std::shared_ptr<T> ReadPart(const Json& root, const char* name, Read read)
 	return part;
 }
 
-std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const Json& root)
+std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const ReadJson& root)
 {
 	const auto it = root.find("BoosterData");
 	if (it == root.end() || it->is_null())
@@ -153,7 +161,7 @@ std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const Json& root)
 		return nullptr;
 	}
 	auto boosters = std::make_shared<std::vector<BoosterData>>();
-	for (const Json& entry : *it) {
+	for (const ReadJson& entry : *it) {
 		BoosterData booster;
 		if (entry.is_object())
 			ReadInt(entry, "Count", booster.Count, "BoosterData[].");
@@ -162,27 +170,31 @@ std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const Json& root)
 	return boosters;
 }
 
-std::shared_ptr<std::map<std::string, int>> ReadCompleted(const Json& quests)
+using StoredCompletion = ProgressTextParser::Completion;
+
+// The completions come in text order beside the tree, which keeps only the object they were in.
+std::shared_ptr<CompletedQuestDictionary> ReadCompleted(const ReadJson& quests, const std::vector<StoredCompletion>& stored)
 {
 	const auto it = quests.find("CompletedQuests");
 	if (it == quests.end() || it->is_null())
 		return nullptr;
-	auto done = std::make_shared<std::map<std::string, int>>();
+	auto done = std::make_shared<CompletedQuestDictionary>();
 	if (!it->is_object()) {
 		WrongKind("QuestSaveData.CompletedQuests");
 		return done;
 	}
-	for (const auto& [id, index] : it->items()) {
-		if (index.is_number_integer())
-			(*done)[id] = index.get<int>();
+	done->reserve(stored.size());
+	for (const StoredCompletion& completion : stored) {
+		if (!completion.index)
+			WrongKind("QuestSaveData.CompletedQuests." + completion.id);
 		else
-			WrongKind("QuestSaveData.CompletedQuests." + id);
+			done->emplace(completion.id, *completion.index);
 	}
 	return done;
 }
 
 template <class T>
-std::shared_ptr<std::vector<T>> ReadList(const Json& root, const char* name)
+std::shared_ptr<std::vector<T>> ReadList(const ReadJson& root, const char* name)
 {
 	const auto it = root.find(name);
 	if (it == root.end() || it->is_null())
@@ -192,7 +204,7 @@ std::shared_ptr<std::vector<T>> ReadList(const Json& root, const char* name)
 		WrongKind(name);
 		return list;
 	}
-	for (const Json& entry : *it) {
+	for (const ReadJson& entry : *it) {
 		if constexpr (std::is_same_v<T, std::string>) {
 			if (entry.is_string())
 				list->push_back(entry.get<std::string>());
@@ -208,27 +220,27 @@ std::shared_ptr<std::vector<T>> ReadList(const Json& root, const char* name)
 	return list;
 }
 
-std::shared_ptr<SaveData> FromJson(const Json& root)
+std::shared_ptr<SaveData> FromJson(const ReadJson& root, const std::vector<StoredCompletion>& completedOrder)
 {
 	auto data = std::make_shared<SaveData>();
-	data->HealthData = ReadPart<HealthData>(root, "HealthData", [](const Json& j, HealthData& h, const std::string& p) {
+	data->HealthData = ReadPart<HealthData>(root, "HealthData", [](const ReadJson& j, HealthData& h, const std::string& p) {
 		ReadInt(j, "Count", h.Count, p);
 		ReadTime(j, "LastCloseTime", h.LastCloseTime, p);
 		ReadFloat(j, "RemainingTimeForNextHeart", h.RemainingTimeForNextHeart, p);
 	});
-	data->EconomyData = ReadPart<EconomyData>(root, "EconomyData", [](const Json& j, EconomyData& e, const std::string& p) {
+	data->EconomyData = ReadPart<EconomyData>(root, "EconomyData", [](const ReadJson& j, EconomyData& e, const std::string& p) {
 		ReadInt(j, "Coins", e.Coins, p);
 		ReadInt(j, "Stars", e.Stars, p);
 	});
 	data->BoosterData = ReadBoosters(root);
 	data->QuestSaveData = ReadPart<QuestSaveData>(root, "QuestSaveData",
-		[](const Json& j, QuestSaveData& q, const std::string&) { q.CompletedQuests = ReadCompleted(j); });
-	data->SettingsData = ReadPart<SettingsData>(root, "SettingsData", [](const Json& j, SettingsData& s, const std::string& p) {
+		[&](const ReadJson& j, QuestSaveData& q, const std::string&) { q.CompletedQuests = ReadCompleted(j, completedOrder); });
+	data->SettingsData = ReadPart<SettingsData>(root, "SettingsData", [](const ReadJson& j, SettingsData& s, const std::string& p) {
 		ReadBool(j, "Vibro", s.Vibro, p);
 		ReadBool(j, "Sound", s.Sound, p);
 		ReadBool(j, "Music", s.Music, p);
 	});
-	data->TutorialData = ReadPart<TutorialData>(root, "TutorialData", [](const Json& j, TutorialData& t, const std::string& p) {
+	data->TutorialData = ReadPart<TutorialData>(root, "TutorialData", [](const ReadJson& j, TutorialData& t, const std::string& p) {
 		ReadBool(j, "IsGameTutorialShowed", t.IsGameTutorialShowed, p);
 		ReadBool(j, "IsLobbyTutorialShowed", t.IsLobbyTutorialShowed, p);
 	});
@@ -241,7 +253,7 @@ std::shared_ptr<SaveData> FromJson(const Json& root)
 	}
 	data->UnlockedFeatures = ReadList<std::string>(root, "UnlockedFeatures");
 	data->NotifiedAboutBoosters = ReadList<int>(root, "NotifiedAboutBoosters");
-	data->AnalyticsData = ReadPart<AnalyticsData>(root, "AnalyticsData", [](const Json& j, AnalyticsData& a, const std::string& p) {
+	data->AnalyticsData = ReadPart<AnalyticsData>(root, "AnalyticsData", [](const ReadJson& j, AnalyticsData& a, const std::string& p) {
 		ReadInt(j, "ShownRewardsCount", a.ShownRewardsCount, p);
 	});
 	return data;
@@ -259,7 +271,8 @@ std::string SaveDataJson::ToText(const std::shared_ptr<SaveData>& saveData)
 SaveDataJson::ReadResult SaveDataJson::FromText(std::string_view text)
 {
 	ReadResult result;
-	const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+	ProgressTextParser::Result parsed = ProgressTextParser::Parse(text);
+	const ReadJson& root = parsed.tree;
 	if (root.is_discarded()) {
 		result.readable = false;
 		result.problem = "the text is not valid JSON";
@@ -272,7 +285,7 @@ SaveDataJson::ReadResult SaveDataJson::FromText(std::string_view text)
 		result.problem = "the text is not a JSON object";
 		return result;
 	}
-	result.saveData = FromJson(root);
+	result.saveData = FromJson(root, parsed.completions);
 	return result;
 }
 

@@ -91,15 +91,26 @@ TEST_F(StarsDisplayTest, ANewStarFliesIntoTheCounterWhichShowsTheOldCountUntilIt
 
 TEST_F(StarsDisplayTest, NoStarFliesWhenNothingWasWon)
 {
-	stars.count = stars.previous = 2;
-	engine::GameObject& counterObject = runtime.CreateGameObject("Counter");
-	auto& text = counterObject.AddComponent<engine::Text>();
-	auto& counter = counterObject.AddComponent<StarCounter>(&text);
-	counter.Construct(stars);
-	counterObject.AddComponent<ShowGivenStars>(&counter, &counterObject).Constrcut(stars, *displayer);
-	runtime.RunFor(3.0F);
-	EXPECT_TRUE(pool.stars.empty());
-	EXPECT_EQ(text.text(), "2");
+	struct Case {
+		const char* name;
+		int previous;
+		int count;
+	};
+	// Spending sets Previous above Count: that is stars leaving, not a star won.
+	const Case cases[] = {{"nothing changed", 2, 2}, {"stars spent on a quest", 3, 1}};
+	for (const Case& each : cases) {
+		SCOPED_TRACE(each.name);
+		stars.previous = each.previous;
+		stars.count = each.count;
+		engine::GameObject& counterObject = runtime.CreateGameObject(std::string("Counter ") + each.name);
+		auto& text = counterObject.AddComponent<engine::Text>();
+		auto& counter = counterObject.AddComponent<StarCounter>(&text);
+		counter.Construct(stars);
+		counterObject.AddComponent<ShowGivenStars>(&counter, &counterObject).Constrcut(stars, *displayer);
+		runtime.RunFor(3.0F);
+		EXPECT_TRUE(pool.stars.empty());
+		EXPECT_EQ(text.text(), std::to_string(each.count));
+	}
 }
 
 }

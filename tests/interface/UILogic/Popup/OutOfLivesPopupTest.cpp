@@ -6,6 +6,7 @@
 #include "framework/Data/EconomyConfig.h"
 #include "framework/Popup/PopupService.h"
 #include "tests/interface/HeartsTestKit.h"
+#include "tests/interface/InterfaceTestKit.h"
 
 #include "engine/DiContainer.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,7 @@ protected:
 		project.BindInstance<Kestrane::Infastructure::IHeartRegenService>(regen);
 		project.BindInstance<Kestrane::Infastructure::IRewardService>(reward);
 		project.BindInstance(economy);
+		project.BindInstance<Kestrane::Infastructure::Services::ISaveLoadService>(saves);
 		service = &Kestrane::Content::CreatePopupService(runtime);
 	}
 
@@ -68,6 +70,7 @@ protected:
 	FakeHearts hearts;
 	FakeRegen regen;
 	FakeReward reward;
+	InterfaceTestKit::FakeSaveLoad saves;
 	Kestrane::EconomyConfig economy;
 	engine::LogCapture log;
 	engine::Runtime runtime;
@@ -120,9 +123,11 @@ TEST_F(OutOfLivesPopupTest, CoinRefillNeedsMoreCoinsThanThePrice)
 		ASSERT_NE(coins, nullptr);
 		EXPECT_EQ(Interactable(*coins), c.interactable);
 		EXPECT_EQ(reward.prices.back(), 100);
+		const int savesBefore = saves.saves;
 		Press(*coins);
 		EXPECT_EQ(reward.coins, c.coinsAfter);
 		EXPECT_EQ(hearts.count, c.heartsAfter);
+		EXPECT_EQ(saves.saves - savesBefore, c.closed ? 1 : 0) << "a paid refill is saved at once";
 		runtime.Frame(Frame);
 		EXPECT_EQ(!popup, c.closed);
 		if (popup)
@@ -162,8 +167,10 @@ TEST_F(OutOfLivesPopupTest, AdvertisementRefillAddsTheHeartWhenTheRewardArrives)
 		EXPECT_EQ(hearts.count, c.hearts) << "nothing before the reward is granted";
 		runtime.Frame(Frame);
 		EXPECT_TRUE(popup);
+		const int savesBefore = saves.saves;
 		reward.DeliverReward();
 		EXPECT_EQ(hearts.count, c.heartsAfter);
+		EXPECT_EQ(saves.saves - savesBefore, c.closed ? 1 : 0) << "a watched refill is saved at once";
 		runtime.Frame(Frame);
 		EXPECT_EQ(!popup, c.closed);
 		if (popup)
@@ -183,6 +190,7 @@ TEST_F(OutOfLivesPopupTest, ARewardAfterThePopupIsGoneStillAddsTheHeart)
 	ASSERT_FALSE(popup);
 	reward.DeliverReward();
 	EXPECT_EQ(hearts.count, 1);
+	EXPECT_EQ(saves.saves, 1);
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -35,6 +35,37 @@ TEST(SaveDataJson, DefaultTreeMatchesTheGoldenText)
 		R"("AnalyticsData":{"ShownRewardsCount":0}})");
 }
 
+TEST(SaveDataJson, CompletedQuestsKeepTheOrderOfCompletion)
+{
+	struct Case {
+		const char* name;
+		const char* stored;
+		std::vector<std::string> order;
+		const char* written;
+	};
+	const Case cases[] = {
+		{"completion order", R"({"b.1.1":1,"a.1.1":0,"c.2.1":5})", {"b.1.1", "a.1.1", "c.2.1"},
+			R"({"b.1.1":1,"a.1.1":0,"c.2.1":5})"},
+		{"id order, as older files stored it", R"({"a.1.1":0,"b.1.1":1})", {"a.1.1", "b.1.1"}, R"({"a.1.1":0,"b.1.1":1})"},
+		{"a repeated id keeps its first place", R"({"b.1.1":1,"a.1.1":0,"b.1.1":1})", {"b.1.1", "a.1.1"},
+			R"({"b.1.1":1,"a.1.1":0})"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		// A member of the same name elsewhere in the tree is not a completion.
+		const std::string text = std::string(R"({"QuestSaveData":{"CompletedQuests":)") + c.stored +
+			R"(},"UnlockedFeatures":[{"CompletedQuests":{"z.9.9":1}}]})";
+		const auto read = SaveDataJson::FromText(text);
+		ASSERT_TRUE(read.readable);
+		std::vector<std::string> order;
+		for (const auto& [id, index] : *read.saveData->QuestSaveData->CompletedQuests)
+			order.push_back(id);
+		EXPECT_EQ(order, c.order);
+		const std::string written = SaveDataJson::ToText(read.saveData);
+		EXPECT_NE(written.find(std::string(R"("CompletedQuests":)") + c.written + "}"), std::string::npos) << written;
+	}
+}
+
 TEST(SaveDataJson, WholeSecondsKeepTheirDecimalPointAndAbsentPartsAreNull)
 {
 	auto tree = std::make_shared<SaveData>();
