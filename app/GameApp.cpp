@@ -1,5 +1,8 @@
 #include "app/GameApp.h"
 
+#include "app/DisplayCheck.h"
+#include "app/QuietConsole.h"
+#include "content/AssetsLocation.h"
 #include "content/GameContent.h"
 #include "content/Qa/RenderTestScene.h"
 #include "engine/Log.h"
@@ -116,34 +119,63 @@ int RunInWindow(engine::Runtime& runtime, FrameGate& gate, const AppOptions& opt
 	return RunHeadless(runtime, gate);
 }
 
+std::string SceneList(engine::Runtime& runtime)
+{
+	std::string list;
+	for (const std::string& name : runtime.scenes().sceneNames())
+		list += (list.empty() ? "" : ", ") + name;
+	return list;
 }
 
-int RunGame(const AppOptions& options)
+// A windowed start with nowhere to show the window runs headless, or stops when only a window can do the job.
+// Returns false when the run must stop.
+bool ChooseHeadless(AppOptions& options)
 {
-	if (options.syncSheet.size() == 2)
-		return Content::RunSheetSync(Content::AssetsDir(), options.syncSheet[0], options.syncSheet[1]);
+#ifdef FARM_HAS_WINDOW
+	if (options.headless)
+		return true;
+	const auto reason = MissingDisplayReason();
+	if (!reason)
+		return true;
+	if (!options.screenshotPath.empty()) {
+		engine::Log::Error(*reason + ": --screenshot needs a window; run the game under a virtual display "
+									 "(xvfb-run -a farm-shuttle ...)");
+		return false;
+	}
+	engine::Log::Warning(*reason + ": running headless");
+	options.headless = true;
+#else
+	(void)options;
+#endif
+	return true;
+}
 
+int RunGameWith(AppOptions options, const std::string& assetsDir)
+{
 	// Handlers first: once the log file exists, a signal already takes the quit path.
 	std::signal(SIGINT, OnQuitSignal);
 	std::signal(SIGTERM, OnQuitSignal);
 	const std::string dataDir = PrepareDataDir(options);
 	engine::Log::OpenFile((std::filesystem::path(dataDir) / "farm-shuttle.log").string());
+	if (!ChooseHeadless(options))
+		return 2;
 
 	engine::RuntimeOptions runtimeOptions;
 	runtimeOptions.dataDir = dataDir;
 	runtimeOptions.seed = options.seedGiven ? options.seed : 1;
 	engine::Runtime runtime(runtimeOptions);
 	Content::GameContentOptions contentOptions;
+	contentOptions.assetsDir = assetsDir;
 	contentOptions.consentAnswer = options.consentAnswer;
 	Content::InstallGame(runtime, contentOptions);
 	Content::RegisterQaScenes(runtime);
 
-	engine::Log::Info("Farm Shuttle starting (data folder " + dataDir + ")");
+	engine::Log::Info("Farm Shuttle starting (data folder " + dataDir + ", assets " + assetsDir + ")");
 	if (options.headless && !options.screenshotPath.empty())
 		engine::Log::Warning("--screenshot needs the window; no picture is written when running headless");
 	const std::string startScene = options.startScene.empty() ? Content::FirstSceneName : options.startScene;
 	if (!runtime.scenes().HasScene(startScene)) {
-		engine::Log::Error("There is no scene named \"" + startScene + "\"; --scene needs a registered scene");
+		engine::Log::Error("There is no scene named \"" + startScene + "\"; the scenes are: " + SceneList(runtime));
 		return 2;
 	}
 	if (Content::IsQaScene(startScene))
@@ -155,6 +187,23 @@ int RunGame(const AppOptions& options)
 	const int code = options.headless ? RunHeadless(runtime, gate) : RunInWindow(runtime, gate, options);
 	runtime.Shutdown();
 	engine::Log::Info("Farm Shuttle stopped");
+	return code;
+}
+
+}
+
+int RunGame(const AppOptions& options)
+{
+	const Content::AssetsLocation assets = Content::LocateAssets();
+	if (assets.dir.empty()) {
+		engine::Log::Error(Content::MissingAssetsMessage(assets));
+		return 2;
+	}
+	if (options.syncSheet.size() == 2)
+		return Content::RunSheetSync(assets.dir, options.syncSheet[0], options.syncSheet[1]);
+
+	const QuietConsole console;
+	const int code = RunGameWith(options, assets.dir);
 	engine::Log::CloseFile();
 	return code;
 }

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/AssetsLocation.h"
 #include "content/Boot/ProjectInstaller.h"
 #include "content/Popups/FrameworkTemplates.h"
 #include "content/Scenes/BootstrapScene.h"
@@ -11,16 +12,9 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
-#include <cstdlib>
-
 namespace Kestrane::Content {
 
-std::string AssetsDir()
-{
-	if (const char* overridden = std::getenv("FARM_ASSETS_DIR"); overridden != nullptr && *overridden != '\0')
-		return overridden;
-	return FARM_ASSETS_DIR;
-}
+std::string AssetsDir() { return LocateAssets().dir; }
 
 void InstallGame(engine::Runtime& runtime) { InstallGame(runtime, {}); }
 

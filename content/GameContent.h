@@ -10,7 +10,7 @@ namespace Kestrane::Content {
 
 /// How a run of the game is set up beyond the runtime itself.
 struct GameContentOptions {
-	/// The source assets folder; empty: FARM_ASSETS_DIR from the environment, else the build's assets folder.
+	/// The assets folder; empty: the one AssetsDir finds.
 	std::string assetsDir;
 	/// An answer the consent dialog gives without asking; nothing: FARM_CONSENT_ANSWER or settings.json in the
 	/// data folder, else the dialog asks the player.
@@ -22,7 +22,7 @@ struct GameContentOptions {
 void InstallGame(engine::Runtime& runtime);
 void InstallGame(engine::Runtime& runtime, const GameContentOptions& options);
 
-/// The assets folder a run reads: the FARM_ASSETS_DIR environment variable, else the build's assets folder.
+/// The assets folder a run reads (see LocateAssets), or empty when there is none.
 [[nodiscard]] std::string AssetsDir();
 
 /// Downloads one published spreadsheet page and rewrites the matching configuration records in

@@ -4,6 +4,7 @@
 #include "content/Boot/CurtainView.h"
 #include "content/Popups/FrameworkTemplates.h"
 #include "framework/Data/GameConfigs.h"
+#include "framework/Data/Quest/QuestGroupData.h"
 #include "framework/FeatureMechanic/GameDesignFeaturesUnlocker.h"
 #include "framework/Infrastracture/Bootstrapers/ProjectBootstrapInstaller.h"
 #include "framework/Infrastracture/Bootstrapers/SceneInstallers.h"
@@ -15,6 +16,7 @@
 #include "framework/SDK/Consent/ConsentDialog.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 
 #include <filesystem>
@@ -78,7 +80,10 @@ Installers BuildProjectObject(engine::Runtime& runtime, const GameContentOptions
 engine::SceneBuilder MakeProjectInstaller(const GameContentOptions& options)
 {
 	return [options](engine::SceneContext& context) {
-		const Data::GameConfigs configs = Data::GameConfigs::Load(std::filesystem::path(options.assetsDir) / "config");
+		const std::filesystem::path configDir = std::filesystem::path(options.assetsDir) / "config";
+		const Data::GameConfigs configs = Data::GameConfigs::Load(configDir);
+		engine::Log::Info("Configuration from " + configDir.string() + ": " + std::to_string(configs.quests->size()) +
+			" quests");
 		const Installers installers = BuildProjectObject(context.runtime, options, configs);
 		// The consent dialog is bound first: the analytics layers ask it from their first event on.
 		installers.consent->InstallBindings(context.container);

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -122,9 +123,19 @@ void ScriptDriver::Reset()
 	_failed = false;
 }
 
+const std::vector<std::string_view>& ScriptDriver::Verbs()
+{
+	static const std::vector<std::string_view> verbs{
+		"wait", "frames", "tap-object", "click", "expect-text", "expect-active", "dump", "screenshot", "quit"};
+	return verbs;
+}
+
 bool ScriptDriver::Parse(Command& command, const std::string& rest)
 {
 	const std::string& verb = command.verb;
+	// The list is the one gate, so the manual's check against it covers every command the reader takes.
+	if (std::find(Verbs().begin(), Verbs().end(), verb) == Verbs().end())
+		return Fail(command.line, "unknown command '" + verb + "'");
 	if (verb == "wait" || verb == "frames") {
 		const bool parsed = ParseNumber(rest, command.number) && command.number < 1e15;
 		const bool whole = command.number == static_cast<double>(static_cast<std::int64_t>(command.number));

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The shipped executable runs headless for a fixed number of frames, writes its log, and quits cleanly;
+# The shipped executable runs headless for a fixed number of frames, writes its log (information lines there
+# only, not on the console), and quits cleanly;
 # a SIGTERM in the middle of a run still goes through the quit path and saves the player's progress.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-"$game" --headless --frames 120 --data-dir "$data/frames"
+"$game" --headless --frames 120 --data-dir "$data/frames" 2>"$data/frames.err"
 grep -q "Farm Shuttle stopped" "$data/frames/farm-shuttle.log" || { echo "no clean stop in the log"; exit 1; }
+# The console only shows warnings and errors; the running commentary is in the log file alone.
+grep -q "^\[info\] Data Loaded" "$data/frames/farm-shuttle.log" || { echo "the log file misses its info lines"; exit 1; }
+if grep -q "^\[info\]" "$data/frames.err"; then
+  echo "information lines reached the console:"
+  grep "^\[info\]" "$data/frames.err"
+  exit 1
+fi
 
 "$game" --headless --data-dir "$data/term" &
 pid=$!

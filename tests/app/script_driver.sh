@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A QA script plays the render test scene headless the way a finger would: a button click and a tap on a
 # 3D object change the counter (a tap on another object does not), a scene dump is written, a wrong
-# expectation fails the run, and an unknown --scene is refused.
+# expectation fails the run, and an unknown --scene is refused with the list of the scenes there are.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -48,4 +48,7 @@ status=0
 "$game" --headless --scene NoSuchScene --frames 1 --data-dir "$work/unknown" 2>"$work/unknown.err" || status=$?
 [ "$status" -eq 2 ] || { echo "an unknown --scene exited $status, wanted 2"; exit 1; }
 grep -q "NoSuchScene" "$work/unknown.err" || { echo "an unknown --scene does not say which scene"; exit 1; }
+for known in BootstrapScene RenderTestScene VisualsGalleryScene; do
+  grep -q "the scenes are:.*$known" "$work/unknown.err" || { echo "an unknown --scene does not list $known"; exit 1; }
+done
 echo "script driver: ok"

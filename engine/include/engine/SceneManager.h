@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +41,14 @@ public:
 	/// scene loads and its services live for the whole run.
 	void SetProjectInstaller(SceneBuilder installer) { _projectInstaller = std::move(installer); }
 	[[nodiscard]] bool HasScene(const std::string& name) const { return _builders.contains(name); }
+	/// Every registered scene's name, in alphabetical order.
+	[[nodiscard]] std::vector<std::string> sceneNames() const
+	{
+		std::vector<std::string> names;
+		for (const auto& [name, builder] : _builders)
+			names.push_back(name);
+		return names;
+	}
 
 	/// Starts loading; it completes after the load latency in frames (at least one). A request made
 	/// while another is pending supersedes it. An unknown name logs an error and returns null.

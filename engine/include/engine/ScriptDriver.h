@@ -48,6 +48,9 @@ public:
 	void SetOutputDirectory(std::string directory) { _outputDirectory = std::move(directory); }
 	[[nodiscard]] const std::string& lastError() const { return _error; }
 
+	/// Every command a script may use; a line starting with any other word is refused.
+	[[nodiscard]] static const std::vector<std::string_view>& Verbs();
+
 	/// The object a script names, or null.
 	[[nodiscard]] static GameObject* TryFindObject(const Runtime& runtime, std::string_view pathOrName);
 
