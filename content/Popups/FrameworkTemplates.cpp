@@ -2,6 +2,7 @@
 
 #include "content/Audio/GameAudioCollection.h"
 #include "content/Effects/EffectTemplates.h"
+#include "content/Popups/OutcomeIcons.h"
 #include "content/Popups/PopupTemplates.h"
 #include "engine/Catalogue.h"
 #include "engine/GameObject.h"
@@ -20,6 +21,7 @@ namespace Kestrane::Content {
 void RegisterFrameworkTemplates(engine::Runtime& runtime)
 {
 	RegisterInfoIcons(runtime.render().sprites());
+	RegisterOutcomeIcons(runtime.render().sprites());
 	RegisterPopupTemplates(runtime.catalogue());
 	RegisterEffectTemplates(runtime.resources());
 }

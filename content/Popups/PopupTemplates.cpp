@@ -3,6 +3,8 @@
 #include "content/Popups/OutOfLivesPopupTemplate.h"
 #include "content/Popups/PopupFrame.h"
 #include "content/Popups/QuestPopupTemplate.h"
+#include "content/Popups/SettingsPopupTemplate.h"
+#include "content/Popups/WinPopupTemplate.h"
 #include "engine/Catalogue.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
@@ -110,6 +112,8 @@ void RegisterPopupTemplates(engine::Catalogue& catalogue)
 	catalogue.Register("Popups/PopupInfo", InfoPopupTemplate());
 	RegisterQuestPopupTemplate(catalogue);
 	RegisterOutOfLivesPopupTemplate(catalogue);
+	RegisterWinPopupTemplate(catalogue);
+	RegisterSettingsPopupTemplate(catalogue);
 	catalogue.Register("Popups/TestPopup1",
 		TestPopupTemplate<Infastructure::TestPopup1>("TestPopup1", "Test Popup 1", Color::Hex(0xFFF6E5)));
 	catalogue.Register("Popups/TestPopup2",

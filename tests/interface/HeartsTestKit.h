@@ -88,10 +88,17 @@ public:
 		prices.push_back(price);
 		return coins > price;
 	}
+	[[nodiscard]] engine::Event<>& OnRewardedAdClosed() override { return closed; }
 	void DeliverReward()
 	{
 		if (auto action = std::exchange(pending, {}))
 			action();
+	}
+	/// The advertisement ends; without a delivered reward its action never runs.
+	void CloseAd()
+	{
+		pending = {};
+		closed.Raise();
 	}
 
 	bool adReady = true;
@@ -99,11 +106,12 @@ public:
 	std::vector<int> prices;
 	std::vector<Kestrane::Infastructure::Placement> placements;
 	std::function<void()> pending;
+	engine::Event<> closed;
 };
 
 class FakeGameBehaviour final : public Kestrane::Infastructure::IGameBehaviour {
 public:
-	void GoToLoby() override {}
+	void GoToLoby() override { ++lobbyTrips; }
 	void LoadLevel() override
 	{
 		++loads;
@@ -111,6 +119,7 @@ public:
 			onLoad();
 	}
 	int loads = 0;
+	int lobbyTrips = 0;
 	std::function<void()> onLoad;
 };
 

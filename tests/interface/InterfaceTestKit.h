@@ -75,9 +75,11 @@ public:
 class FakeVibro final : public Kestrane::Infastructure::IVibroService {
 public:
 	bool TryVibrate() override { return ++taps > 0; }
-	void TurnOff() override {}
-	void TurnOn() override {}
+	void TurnOff() override { enabled = false; }
+	void TurnOn() override { enabled = true; }
+	[[nodiscard]] bool IsEnabled() const override { return enabled; }
 	int taps = 0;
+	bool enabled = true;
 };
 
 /// Records the popups asked for and hands back none.

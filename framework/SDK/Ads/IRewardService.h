@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/SDK/Ads/Placement.h"
 
+#include "engine/Event.h"
+
 #include <functional>
 
 namespace Kestrane::Infastructure {
@@ -17,6 +19,9 @@ public:
 	virtual bool GetRewardAds(std::function<void()> action, Placement placement) = 0;
 	/// The coin count is strictly greater than `price`.
 	[[nodiscard]] virtual bool HasEnoughMoneyForReward(int price) = 0;
+	/// Raised once when an advertisement that GetRewardAds showed is over, granted or not; a granted
+	/// reward's action has run by then.
+	[[nodiscard]] virtual engine::Event<>& OnRewardedAdClosed() = 0;
 };
 
 }

@@ -120,6 +120,7 @@ bool RewardService::GetRewardAds(std::function<void()> action, Placement placeme
 	_actionForReward = std::move(action);
 	// The placement is known before the advertisement starts, so that its reward reports it.
 	_lastPlacement = placement;
+	_showingRewarded = true;
 	_mediation->ShowRewardedAd(_units.RewardedUnitId);
 	if (_analytics != nullptr)
 		_analytics->AdRewardedShown(placement);
@@ -184,6 +185,10 @@ void RewardService::OnRewardedAdHidden(const std::string& adUnitId)
 {
 	(void)adUnitId;
 	LoadRewardedAd();
+	if (_showingRewarded) {
+		_showingRewarded = false;
+		_onRewardedAdClosed.Raise();
+	}
 }
 
 void RewardService::OnRewardedAdReceivedReward(const std::string& adUnitId)

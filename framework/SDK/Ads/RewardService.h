@@ -50,6 +50,7 @@ public:
 	bool GetReward(int price) override;
 	bool GetRewardAds(std::function<void()> action, Placement placement) override;
 	bool HasEnoughMoneyForReward(int price) override;
+	[[nodiscard]] engine::Event<>& OnRewardedAdClosed() override { return _onRewardedAdClosed; }
 	void Initialize() override;
 	void WriteSaveData(Services::SaveData& saveData) override;
 	void ReadSaveData(Services::SaveData& saveData) override;
@@ -82,6 +83,8 @@ private:
 	float _retrySeconds = FirstRetrySeconds;
 	bool _retryPending = false;
 	bool _subscribed = false;
+	bool _showingRewarded = false;
+	engine::Event<> _onRewardedAdClosed;
 	DelayedCall _delayedCall;
 	std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

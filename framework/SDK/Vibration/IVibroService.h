@@ -10,6 +10,8 @@ public:
 	virtual bool TryVibrate() = 0;
 	virtual void TurnOff() = 0;
 	virtual void TurnOn() = 0;
+	/// The player's vibration setting as it stands now (the saved tree catches up at the next save).
+	[[nodiscard]] virtual bool IsEnabled() const = 0;
 };
 
 }

@@ -33,7 +33,7 @@ public:
 	void Dispose() override;
 
 	void SetHaptics(IHaptics* haptics) { _haptics = haptics != nullptr ? haptics : &_fallbackHaptics; }
-	[[nodiscard]] bool isEnabled() const { return IsEnable; }
+	[[nodiscard]] bool IsEnabled() const override { return IsEnable; }
 
 private:
 	bool IsEnable = false;
