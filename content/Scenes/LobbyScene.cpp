@@ -2,6 +2,7 @@
 
 #include "content/Boot/UiLayout.h"
 #include "content/Popups/PopupFrame.h"
+#include "content/Scenes/LobbyWidgets.h"
 #include "content/Visuals/LobbyPieceLook.h"
 #include "framework/Data/Quest/QuestGroupData.h"
 #include "framework/Popup/ButtonWraper.h"
@@ -159,6 +160,7 @@ void BuildPlayButton(engine::GameObject& panel)
 struct Hud {
 	GameLogic::StarCounter* starCounter = nullptr;
 	GameLogic::LobbyUIAnimator* animator = nullptr;
+	engine::GameObject* questButton = nullptr;
 };
 
 Hud BuildHud(engine::Runtime& runtime)
@@ -189,6 +191,8 @@ Hud BuildHud(engine::Runtime& runtime)
 	engine::Text& badgeCount = AddLabel(badge, "Count", "", {80.0F, 80.0F}, {0.0F, 0.0F}, 48.0F, Color::Hex(0xFFFFFF));
 	badgeCount.SetRaycastTarget(false);
 	badge.AddComponent<GameLogic::AvaibleQuestMark>(&badgeImage, &badgeCount);
+	hud.questButton = &questButton;
+	BuildLobbyWidgets(panel);
 	return hud;
 }
 
@@ -218,6 +222,7 @@ void BuildLobby(engine::SceneContext& scene)
 	auto& displayer = runtime.CreateGameObject("StarsEffectDisplayer").AddComponent<GameLogic::StarsEffectDisplayer>(stars);
 	runtime.CreateGameObject("ShowGivenStars").AddComponent<GameLogic::ShowGivenStars>(hud.starCounter, &counterPlace);
 	runtime.CreateGameObject("QuestCompleteHandler").AddComponent<GameLogic::QuestCompleteHandler>(&opener, hud.animator);
+	BuildLobbyTutorial(runtime, *hud.questButton);
 
 	GameLogic::LobbyBootstrapInstaller installer;
 	installer.questGroupData = &quests;
