@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include "engine/Physics.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -7,6 +8,16 @@ namespace engine {
 GameObject::GameObject(Runtime& runtime, std::string name) : _runtime(&runtime), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer)
+{
+	if (layer == _layer)
+		return;
+	_layer = layer;
+	// Physics keeps each collider's layer beside its bounds.
+	if (_transform._colliderHead >= 0)
+		_runtime->physics().OnColliderMoved(_transform._colliderHead);
+}
 
 bool GameObject::activeInHierarchy() const
 {

@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Runtime.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,7 +28,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 		const Vector3 parentScale = _parent != nullptr ? _parent->lossyScale() : math::One;
 		_localScale = worldScale / glm::max(glm::abs(parentScale), Vector3(1e-6F)) * glm::sign(parentScale);
 	}
-	++_version;
+	Touch();
 	_owner->OnParentChanged(wasActive);
 }
 
@@ -99,19 +101,19 @@ bool Transform::IsChildOf(const Transform& ancestor) const
 void Transform::SetLocalPosition(const Vector3& position)
 {
 	_localPosition = position;
-	++_version;
+	Touch();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
 {
 	_localRotation = glm::normalize(rotation);
-	++_version;
+	Touch();
 }
 
 void Transform::SetLocalScale(const Vector3& scale)
 {
 	_localScale = scale;
-	++_version;
+	Touch();
 }
 
 Vector3 Transform::position() const
@@ -172,9 +174,32 @@ Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) cons
 
 Matrix4 Transform::localToWorldMatrix() const
 {
+	if (!_worldStale)
+		return _localToWorld;
+	if (_parent != nullptr)
+		(void)_parent->localToWorldMatrix();
 	Matrix4 matrix = glm::translate(Matrix4(1.0F), position());
 	matrix *= glm::mat4_cast(rotation());
-	return glm::scale(matrix, lossyScale());
+	_localToWorld = glm::scale(matrix, lossyScale());
+	_worldStale = false;
+	return _localToWorld;
+}
+
+void Transform::Touch()
+{
+	++_version;
+	MarkWorldStale();
+}
+
+void Transform::MarkWorldStale()
+{
+	if (_worldStale)
+		return;
+	_worldStale = true;
+	if (_colliderHead >= 0)
+		_owner->runtime().physics().OnColliderMoved(_colliderHead);
+	for (Transform* child : _children)
+		child->MarkWorldStale();
 }
 
 }

@@ -22,7 +22,7 @@ public:
 	void SetName(std::string name) { _name = std::move(name); }
 	/// Physics layer index (see Physics layer names).
 	[[nodiscard]] int layer() const { return _layer; }
-	void SetLayer(int layer) { _layer = layer; }
+	void SetLayer(int layer);
 	[[nodiscard]] const std::string& tag() const { return _tag; }
 	void SetTag(std::string tag) { _tag = std::move(tag); }
 

@@ -96,6 +96,14 @@ public:
 	void UnregisterBody(Rigidbody& body);
 
 private:
+	friend class Transform;
+	friend class GameObject;
+	friend class Collider;
+	// Marks for the next query or step: colliders chained from a transform that moved, or one collider
+	// whose settings or layer changed.
+	void OnColliderMoved(int head);
+	void OnColliderChanged(int proxy);
+
 	Runtime& _runtime;
 	PhysicsLayers _layers;
 	std::unique_ptr<CollisionWorld> _world;

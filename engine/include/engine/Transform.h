@@ -63,6 +63,7 @@ public:
 	[[nodiscard]] Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
 	[[nodiscard]] Vector3 TransformDirection(const Vector3& localDirection) const { return rotation() * localDirection; }
 	[[nodiscard]] Vector3 InverseTransformDirection(const Vector3& worldDirection) const;
+	/// Cached until this transform or one of its parents is written.
 	[[nodiscard]] Matrix4 localToWorldMatrix() const;
 
 	/// Counts every write to this transform (not its parents'); systems use it to notice moves.
@@ -71,7 +72,11 @@ public:
 private:
 	friend class GameObject;
 	friend class Runtime;
+	friend class CollisionWorld;
 	void DetachFromParent();
+	// Every write ends here: counts the version and marks the world pose of the subtree stale.
+	void Touch();
+	void MarkWorldStale();
 
 	GameObject* _owner;
 	Transform* _parent = nullptr;
@@ -80,6 +85,11 @@ private:
 	Quaternion _localRotation{1, 0, 0, 0};
 	Vector3 _localScale{1, 1, 1};
 	std::uint64_t _version = 0;
+	mutable Matrix4 _localToWorld{1.0F};
+	// A stale transform has only stale descendants: reading a matrix refreshes the parents first.
+	mutable bool _worldStale = true;
+	// The first physics proxy of a collider on this object, chained through the proxies; -1 for none.
+	int _colliderHead = -1;
 };
 
 }

@@ -11,6 +11,20 @@ Rigidbody* Collider::attachedRigidbody() const { return gameObject().TryGetCompo
 
 WorldShape Collider::ComputeWorldShape() const { return ComputeWorldShape(transform().localToWorldMatrix()); }
 
+void Collider::SetIsTrigger(bool isTrigger)
+{
+	_isTrigger = isTrigger;
+	if (_proxy >= 0)
+		runtime().physics().OnColliderChanged(_proxy);
+}
+
+void Collider::MarkShapeChanged()
+{
+	++_shapeVersion;
+	if (_proxy >= 0)
+		runtime().physics().OnColliderChanged(_proxy);
+}
+
 void Collider::OnEnable() { runtime().physics().RegisterCollider(*this); }
 
 void Collider::OnDisable() { runtime().physics().UnregisterCollider(*this); }

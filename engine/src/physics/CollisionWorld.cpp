@@ -30,11 +30,18 @@ int CollisionWorld::Add(Collider& collider)
 	} else {
 		id = static_cast<int>(_proxies.size());
 		_proxies.emplace_back();
+		_packed.emplace_back();
+		_shapes.emplace_back();
 	}
 	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
 	proxy = Proxy{};
 	proxy.collider = &collider;
+	proxy.node = &collider.transform();
 	proxy.sequence = _nextSequence++;
+	proxy.nextOnNode = proxy.node->_colliderHead;
+	proxy.node->_colliderHead = id;
+	_packed[static_cast<std::size_t>(id)] = Packed{};
+	Queue(id);
 	++_count;
 	return id;
 }
@@ -43,8 +50,17 @@ void CollisionWorld::Remove(int proxy)
 {
 	if (TryGetCollider(proxy) == nullptr)
 		return;
+	Proxy& removed = _proxies[static_cast<std::size_t>(proxy)];
+	// Unchain it from its transform (a handful of colliders per object at most).
+	for (int* link = &removed.node->_colliderHead; *link >= 0;
+		 link = &_proxies[static_cast<std::size_t>(*link)].nextOnNode)
+		if (*link == proxy) {
+			*link = removed.nextOnNode;
+			break;
+		}
 	_grid.Remove(proxy);
-	_proxies[static_cast<std::size_t>(proxy)] = Proxy{};
+	removed = Proxy{};
+	_packed[static_cast<std::size_t>(proxy)] = Packed{};
 	_free.push_back(proxy);
 	--_count;
 }
@@ -61,68 +77,191 @@ Collider* CollisionWorld::TryGetCollider(int proxy) const
 	return _proxies[static_cast<std::size_t>(proxy)].collider;
 }
 
+void CollisionWorld::SetCellSize(float cellSize)
+{
+	_grid.SetCellSize(cellSize);
+	for (std::size_t id = 0; id < _proxies.size(); ++id)
+		if (_proxies[id].filed)
+			_packed[id].cells = _grid.ItemCells(static_cast<int>(id));
+}
+
+void CollisionWorld::Queue(int id)
+{
+	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+	if (proxy.queued)
+		return;
+	proxy.queued = true;
+	_queued.push_back(id);
+}
+
+void CollisionWorld::MarkMoved(int head)
+{
+	for (int id = head; id >= 0; id = _proxies[static_cast<std::size_t>(id)].nextOnNode)
+		Queue(id);
+}
+
+void CollisionWorld::MarkChanged(int proxy)
+{
+	if (TryGetCollider(proxy) != nullptr)
+		Queue(proxy);
+}
+
+void CollisionWorld::MarkBodiesChangedUnder(const Transform& root)
+{
+	for (int id = root._colliderHead; id >= 0; id = _proxies[static_cast<std::size_t>(id)].nextOnNode) {
+		_proxies[static_cast<std::size_t>(id)].bodyStale = true;
+		Queue(id);
+	}
+	for (const Transform* child : root.children())
+		MarkBodiesChangedUnder(*child);
+}
+
 void CollisionWorld::Sync()
 {
-	for (std::size_t id = 0; id < _proxies.size(); ++id)
-		if (_proxies[id].collider != nullptr)
-			Refresh(static_cast<int>(id));
+	// A proxy removed (and perhaps re-used) after it was queued is queued again or not at all.
+	for (const int id : _queued) {
+		Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+		if (!proxy.queued)
+			continue;
+		proxy.queued = false;
+		if (proxy.collider != nullptr)
+			Refresh(id);
+	}
+	_queued.clear();
 }
 
 void CollisionWorld::Refresh(int id)
 {
 	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+	Packed& packed = _packed[static_cast<std::size_t>(id)];
 	const Collider& collider = *proxy.collider;
-	const Transform& transform = collider.transform();
-	const ChainStamp stamp = ChainStamp::Of(transform);
-	const bool bodiesChanged = stamp.topology != proxy.topologyStamp || proxy.bodyEpoch != _bodyEpoch;
-	if (proxy.filed && !bodiesChanged && stamp.pose == proxy.poseStamp &&
-		proxy.shapeVersion == collider.shapeVersion())
-		return;
-	proxy.poseStamp = stamp.pose;
-	proxy.topologyStamp = stamp.topology;
-	proxy.shapeVersion = collider.shapeVersion();
-	proxy.shape = collider.ComputeWorldShape(transform.localToWorldMatrix());
-	proxy.bounds = proxy.shape.WorldBounds();
-	if (bodiesChanged) {
-		proxy.bodyEpoch = _bodyEpoch;
+	const Transform& transform = *proxy.node;
+	// A new parent chain may carry another body.
+	const std::uint64_t topology = ChainStamp::Of(transform).topology;
+	if (proxy.bodyStale || topology != proxy.topologyStamp) {
+		proxy.bodyStale = false;
+		proxy.topologyStamp = topology;
 		const Rigidbody* body = collider.attachedRigidbody();
-		proxy.body = body != nullptr ? static_cast<const void*>(body) : static_cast<const void*>(&collider.gameObject());
+		packed.body = body != nullptr ? static_cast<const void*>(body) : static_cast<const void*>(&collider.gameObject());
 	}
+	WorldShape& shape = _shapes[static_cast<std::size_t>(id)];
+	shape = collider.ComputeWorldShape(transform.localToWorldMatrix());
+	packed.bounds = shape.WorldBounds();
+	packed.layer = collider.gameObject().layer();
+	packed.trigger = collider.isTrigger();
 	if (proxy.filed) {
-		_grid.Move(id, proxy.bounds);
+		_grid.Move(id, packed.bounds);
 	} else {
-		_grid.Insert(id, proxy.bounds);
+		_grid.Insert(id, packed.bounds);
 		proxy.filed = true;
 	}
+	packed.cells = _grid.ItemCells(id);
+}
+
+void CollisionWorld::TestPair(const PhysicsLayers& layers, int a, int b, std::vector<ContactPair>& pairs) const
+{
+	const Packed& first = _packed[static_cast<std::size_t>(a)];
+	const Packed& second = _packed[static_cast<std::size_t>(b)];
+	if ((!first.trigger && !second.trigger) || first.body == second.body)
+		return;
+	if (!first.bounds.Intersects(second.bounds) || !layers.Collides(first.layer, second.layer))
+		return;
+	KeepIfOverlapping(a, _proxies[static_cast<std::size_t>(a)].sequence, b, _proxies[static_cast<std::size_t>(b)].sequence,
+		pairs);
+}
+
+void CollisionWorld::KeepIfOverlapping(int a, std::uint64_t firstSequence, int b, std::uint64_t secondSequence,
+	std::vector<ContactPair>& pairs) const
+{
+	if (!geometry::Overlaps(_shapes[static_cast<std::size_t>(a)], _shapes[static_cast<std::size_t>(b)]))
+		return;
+	if (firstSequence < secondSequence)
+		pairs.push_back({firstSequence, secondSequence, a, b});
+	else
+		pairs.push_back({secondSequence, firstSequence, b, a});
 }
 
 void CollisionWorld::FindContactPairs(const PhysicsLayers& layers, std::vector<ContactPair>& pairs)
 {
 	pairs.clear();
-	_grid.ForEachCandidatePair([&](int a, int b) {
-		const Proxy& first = _proxies[static_cast<std::size_t>(a)];
-		const Proxy& second = _proxies[static_cast<std::size_t>(b)];
-		if (!first.collider->isTrigger() && !second.collider->isTrigger())
-			return;
-		if (first.body == second.body)
-			return;
-		if (!layers.Collides(first.collider->gameObject().layer(), second.collider->gameObject().layer()))
-			return;
-		if (!first.bounds.Intersects(second.bounds) || !geometry::Overlaps(first.shape, second.shape))
-			return;
-		if (first.sequence < second.sequence)
-			pairs.push_back({first.sequence, second.sequence, a, b});
-		else
-			pairs.push_back({second.sequence, first.sequence, b, a});
-	});
+	// The grid's cells are copied into one array sorted by cell (a counting sort over the occupied block),
+	// so that the search walks memory in order instead of hopping between the colliders.
+	const CellRect area = _grid.occupied();
+	const std::size_t width = area.IsEmpty() ? 0 : static_cast<std::size_t>(area.maxX - area.minX + 1);
+	const std::size_t cellCount = static_cast<std::size_t>(area.CellCount());
+	auto cellIndex = [&](int x, int z) {
+		return static_cast<std::size_t>(z - area.minZ) * width + static_cast<std::size_t>(x - area.minX);
+	};
+	_cellStarts.assign(cellCount + 1, 0);
+	for (const Packed& packed : _packed) {
+		const CellRect& cells = packed.cells;
+		for (int z = cells.minZ; z <= cells.maxZ; ++z)
+			for (int x = cells.minX; x <= cells.maxX; ++x)
+				++_cellStarts[cellIndex(x, z) + 1];
+	}
+	for (std::size_t cell = 0; cell < cellCount; ++cell)
+		_cellStarts[cell + 1] += _cellStarts[cell];
+	_entries.resize(static_cast<std::size_t>(_cellStarts[cellCount]));
+	for (std::size_t id = 0; id < _packed.size(); ++id) {
+		const Packed& packed = _packed[id];
+		const CellRect& cells = packed.cells;
+		if (cells.IsEmpty())
+			continue;
+		const CellEntry entry{packed.bounds, packed.body, _proxies[id].sequence, static_cast<int>(id), cells.minX, cells.minZ,
+			// Layers outside 0..31 contact nothing, as 255 does not either.
+			static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
+		for (int z = cells.minZ; z <= cells.maxZ; ++z)
+			for (int x = cells.minX; x <= cells.maxX; ++x)
+				// The starts serve as fill cursors here; each ends at its cell's end, the next cell's start.
+				_entries[static_cast<std::size_t>(_cellStarts[cellIndex(x, z)]++)] = entry;
+	}
+	// The shapes are read in cell order, which is not their order in memory: they are fetched a little ahead.
+	constexpr std::size_t FetchAhead = 24;
+	std::size_t fetched = 0;
+	for (int z = area.minZ; z <= area.maxZ && cellCount > 0; ++z)
+		for (int x = area.minX; x <= area.maxX; ++x) {
+			const std::size_t cell = cellIndex(x, z);
+			const std::size_t begin = cell == 0 ? 0 : static_cast<std::size_t>(_cellStarts[cell - 1]);
+			const std::size_t end = static_cast<std::size_t>(_cellStarts[cell]);
+			for (; fetched < std::min(end + FetchAhead, _entries.size()); ++fetched) {
+				const char* shape = reinterpret_cast<const char*>(&_shapes[static_cast<std::size_t>(_entries[fetched].id)]);
+				__builtin_prefetch(shape);
+				__builtin_prefetch(shape + sizeof(WorldShape) - 1);
+			}
+			for (std::size_t i = begin; i + 1 < end; ++i) {
+				const CellEntry& first = _entries[i];
+				for (std::size_t j = i + 1; j < end; ++j) {
+					const CellEntry& second = _entries[j];
+					if ((!first.trigger && !second.trigger) || first.body == second.body)
+						continue;
+					// Two colliders share many cells; the pair belongs to the lowest corner of their overlap.
+					if (x != std::max(first.firstX, second.firstX) || z != std::max(first.firstZ, second.firstZ))
+						continue;
+					if (!first.bounds.Intersects(second.bounds) || !layers.Collides(first.layer, second.layer))
+						continue;
+					KeepIfOverlapping(first.id, first.sequence, second.id, second.sequence, pairs);
+				}
+			}
+		}
+	// Large colliders meet every other collider, and each other once.
+	const std::vector<int>& large = _grid.largeItems();
+	for (std::size_t i = 0; i < large.size(); ++i)
+		for (std::size_t id = 0; id < _proxies.size(); ++id) {
+			if (!_proxies[id].filed || static_cast<int>(id) == large[i])
+				continue;
+			const auto slot = std::find(large.begin(), large.end(), static_cast<int>(id));
+			if (slot != large.end() && static_cast<std::size_t>(slot - large.begin()) <= i)
+				continue;
+			TestPair(layers, large[i], static_cast<int>(id), pairs);
+		}
 	std::sort(pairs.begin(), pairs.end());
 }
 
 std::uint32_t CollisionWorld::NextMark()
 {
 	if (++_mark == 0) {
-		for (Proxy& proxy : _proxies)
-			proxy.mark = 0;
+		for (Packed& packed : _packed)
+			packed.mark = 0;
 		_mark = 1;
 	}
 	return _mark;
@@ -130,11 +269,11 @@ std::uint32_t CollisionWorld::NextMark()
 
 bool CollisionWorld::TakeCandidate(int id, std::uint32_t mark, LayerMask mask)
 {
-	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
-	if (proxy.mark == mark)
+	Packed& packed = _packed[static_cast<std::size_t>(id)];
+	if (packed.mark == mark)
 		return false;
-	proxy.mark = mark;
-	return mask.Contains(proxy.collider->gameObject().layer());
+	packed.mark = mark;
+	return mask.Contains(packed.layer);
 }
 
 float CollisionWorld::Reach(std::span<RaycastHit> results, int count, float maxDistance) const
@@ -175,7 +314,7 @@ int CollisionWorld::Raycast(const Ray& ray, std::span<RaycastHit> results, float
 	auto test = [&](int id) {
 		if (!TakeCandidate(id, mark, mask))
 			return;
-		const auto hit = geometry::IntersectRay(unitRay, _proxies[static_cast<std::size_t>(id)].shape);
+		const auto hit = geometry::IntersectRay(unitRay, _shapes[static_cast<std::size_t>(id)]);
 		if (hit && hit->distance <= maxDistance)
 			InsertByDistance(results, count, id, hit->distance, hit->point, hit->normal);
 	};
@@ -208,10 +347,9 @@ int CollisionWorld::BoxCast(const OrientedBox& box, const Vector3& direction, st
 	_grid.ForEachNear(swept, [&](int id) {
 		if (!TakeCandidate(id, mark, mask))
 			return;
-		const Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
-		if (!proxy.bounds.Intersects(swept))
+		if (!_packed[static_cast<std::size_t>(id)].bounds.Intersects(swept))
 			return;
-		const auto hit = geometry::SweepBox(box, unit, maxDistance, proxy.shape);
+		const auto hit = geometry::SweepBox(box, unit, maxDistance, _shapes[static_cast<std::size_t>(id)]);
 		if (hit)
 			InsertByDistance(results, count, id, hit->distance, hit->point, hit->normal);
 	});
@@ -234,7 +372,8 @@ int CollisionWorld::OverlapBox(const OrientedBox& box, std::span<Ref<Collider>> 
 		if (!TakeCandidate(id, mark, mask))
 			return;
 		const Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
-		if (!proxy.bounds.Intersects(area) || !geometry::Overlaps(query, proxy.shape))
+		if (!_packed[static_cast<std::size_t>(id)].bounds.Intersects(area) ||
+			!geometry::Overlaps(query, _shapes[static_cast<std::size_t>(id)]))
 			return;
 		// Kept in registration order so that a short buffer always holds the same colliders.
 		const bool full = count == results.size();

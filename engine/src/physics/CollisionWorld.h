@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 /// Two overlapping colliders that report contacts, the older registration first.
 struct ContactPair {
@@ -35,8 +36,8 @@ struct ContactPair {
 };
 
 /// The registered colliders with their cached world shapes, the broad phase over them, and the exact
-/// queries. Shapes are refreshed lazily: a collider is re-read only when a transform on its parent chain,
-/// its own settings or the set of bodies changed since it was last read.
+/// queries. Nothing is re-read on its own: a write to a transform marks the colliders under it, and so do
+/// changes to a collider's settings, its object's layer and the bodies above it. Sync re-reads only those.
 class CollisionWorld final {
 public:
 	/// Returns the proxy id the collider keeps while it is registered.
@@ -46,11 +47,16 @@ public:
 	[[nodiscard]] bool IsLive(int proxy, std::uint64_t sequence) const;
 	[[nodiscard]] Collider* TryGetCollider(int proxy) const;
 	[[nodiscard]] int count() const { return _count; }
-	void SetCellSize(float cellSize) { _grid.SetCellSize(cellSize); }
-	/// A body appeared or went away: every collider looks up its body again.
-	void MarkBodiesChanged() { ++_bodyEpoch; }
+	void SetCellSize(float cellSize);
 
-	/// Brings every collider's shape, bounds and body up to date with the transforms.
+	/// The transform of the colliders chained from `head` (see Transform) or one of its parents moved.
+	void MarkMoved(int head);
+	/// A collider's own settings or its object's layer changed.
+	void MarkChanged(int proxy);
+	/// A body appeared on or left `root`: the colliders on it and below look up their body again.
+	void MarkBodiesChangedUnder(const Transform& root);
+
+	/// Brings the marked colliders' shapes, bounds, layers and bodies up to date.
 	void Sync();
 	/// Replaces `pairs` with this moment's contact pairs, sorted by registration order.
 	void FindContactPairs(const PhysicsLayers& layers, std::vector<ContactPair>& pairs);
@@ -63,18 +69,43 @@ public:
 private:
 	struct Proxy {
 		Collider* collider = nullptr;
+		Transform* node = nullptr;
 		std::uint64_t sequence = 0;
-		std::uint64_t poseStamp = 0;
 		std::uint64_t topologyStamp = 0;
-		std::uint64_t bodyEpoch = 0;
-		std::uint32_t shapeVersion = 0;
-		std::uint32_t mark = 0;
-		WorldShape shape;
-		Bounds bounds;
-		const void* body = nullptr;
+		int nextOnNode = -1;
 		bool filed = false;
+		bool queued = false;
+		bool bodyStale = true;
+	};
+	// What the pair search and the query filters read, packed apart from the shapes.
+	struct Packed {
+		Bounds bounds;
+		// The grid cells it sits in (empty for a large collider, or one not yet filed).
+		CellRect cells;
+		const void* body = nullptr;
+		std::uint32_t mark = 0;
+		int layer = 0;
+		bool trigger = false;
 	};
 
+	// One collider in one cell, for the pair search: everything its filters read, side by side.
+	struct CellEntry {
+		Bounds bounds;
+		const void* body = nullptr;
+		std::uint64_t sequence = 0;
+		int id = -1;
+		int firstX = 0;
+		int firstZ = 0;
+		std::uint8_t layer = 0;
+		bool trigger = false;
+	};
+
+	void Queue(int id);
+	// Whether two colliders report a contact, from their packed data and then their exact shapes.
+	void TestPair(const PhysicsLayers& layers, int a, int b, std::vector<ContactPair>& pairs) const;
+	// The exact test of two colliders that passed the packed filters; keeps the pair when they overlap.
+	void KeepIfOverlapping(int a, std::uint64_t firstSequence, int b, std::uint64_t secondSequence,
+		std::vector<ContactPair>& pairs) const;
 	void Refresh(int id);
 	// Starts a query: returns the mark that tells which proxies this query has already tested.
 	std::uint32_t NextMark();
@@ -85,10 +116,16 @@ private:
 	[[nodiscard]] float Reach(std::span<RaycastHit> results, int count, float maxDistance) const;
 
 	std::vector<Proxy> _proxies;
+	std::vector<Packed> _packed;
+	// The world shapes by proxy id, apart so that the exact tests read nothing else.
+	std::vector<WorldShape> _shapes;
 	std::vector<int> _free;
+	std::vector<int> _queued;
+	// The pair search's flat copy of the grid: entries sorted by cell, and where each cell starts.
+	std::vector<CellEntry> _entries;
+	std::vector<int> _cellStarts;
 	SpatialGrid _grid;
 	std::uint64_t _nextSequence = 1;
-	std::uint64_t _bodyEpoch = 1;
 	std::uint32_t _mark = 0;
 	int _count = 0;
 };

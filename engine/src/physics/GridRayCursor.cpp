@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 constexpr float Infinity = std::numeric_limits<float>::infinity();
+// A ray that has passed above or below every filed item can hit none; the margin absorbs rounding.
+constexpr float HeightMargin = 1.0e-3F;
 
 // Clips the ray's travel to the slab [low, high] along one ground axis.
 bool ClipSlab(float origin, float speed, float low, float high, float& enter, float& exit)
@@ -37,7 +39,9 @@ GridRayCursor::GridRayCursor(const SpatialGrid& grid, const Ray& unitRay, float 
 	if (!ClipSlab(origin.x, direction.x, static_cast<float>(_bounds.minX) * size,
 			static_cast<float>(_bounds.maxX + 1) * size, enter, exit) ||
 		!ClipSlab(origin.z, direction.z, static_cast<float>(_bounds.minZ) * size,
-			static_cast<float>(_bounds.maxZ + 1) * size, enter, exit))
+			static_cast<float>(_bounds.maxZ + 1) * size, enter, exit) ||
+		!ClipSlab(origin.y, direction.y, grid.occupiedLow() - HeightMargin, grid.occupiedHigh() + HeightMargin, enter,
+			exit))
 		return;
 	_current = enter;
 	_end = exit;

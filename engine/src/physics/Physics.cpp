@@ -1,5 +1,6 @@
 #include "engine/Physics.h"
 
+#include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
@@ -94,7 +95,7 @@ void Physics::RegisterBody(Rigidbody& body)
 		return;
 	body._registered = true;
 	_bodies.push_back(&body);
-	_world->MarkBodiesChanged();
+	_world->MarkBodiesChangedUnder(body.transform());
 }
 
 void Physics::UnregisterBody(Rigidbody& body)
@@ -104,7 +105,11 @@ void Physics::UnregisterBody(Rigidbody& body)
 	body._registered = false;
 	body._velocity = math::Zero;
 	_bodies.erase(std::remove(_bodies.begin(), _bodies.end(), &body), _bodies.end());
-	_world->MarkBodiesChanged();
+	_world->MarkBodiesChangedUnder(body.transform());
 }
+
+void Physics::OnColliderMoved(int head) { _world->MarkMoved(head); }
+
+void Physics::OnColliderChanged(int proxy) { _world->MarkChanged(proxy); }
 
 }

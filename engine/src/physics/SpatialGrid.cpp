@@ -44,8 +44,11 @@ void SpatialGrid::SetCellSize(float cellSize)
 	_cellSize = cellSize;
 	_inverseCellSize = 1.0F / cellSize;
 	_cells.clear();
+	_block = {};
 	_large.clear();
 	_occupied = {};
+	_lowY = 0.0F;
+	_highY = -1.0F;
 	for (std::size_t id = 0; id < _items.size(); ++id)
 		if (_items[id].present)
 			File(static_cast<int>(id));
@@ -57,12 +60,6 @@ CellRect SpatialGrid::RectOf(const Bounds& bounds) const
 	const Vector3 high = bounds.max();
 	return {CellOf(low.x, _inverseCellSize), CellOf(low.z, _inverseCellSize), CellOf(high.x, _inverseCellSize),
 		CellOf(high.z, _inverseCellSize)};
-}
-
-const std::vector<int>* SpatialGrid::TryGetCell(int x, int z) const
-{
-	const auto found = _cells.find(Key(x, z));
-	return found == _cells.end() ? nullptr : &found->second;
 }
 
 bool SpatialGrid::Contains(int id) const
@@ -88,10 +85,12 @@ void SpatialGrid::Move(int id, const Bounds& bounds)
 	Item& item = _items[static_cast<std::size_t>(id)];
 	item.bounds = bounds;
 	const CellRect rect = RectOf(bounds);
-	const bool large = rect.CellCount() > LargeCellLimit;
-	if (large == item.large && (large || (rect.minX == item.rect.minX && rect.minZ == item.rect.minZ &&
-											 rect.maxX == item.rect.maxX && rect.maxZ == item.rect.maxZ)))
+	if (!item.large && rect.minX == item.rect.minX && rect.minZ == item.rect.minZ && rect.maxX == item.rect.maxX &&
+		rect.maxZ == item.rect.maxZ) {
+		_lowY = std::min(_lowY, bounds.center.y - bounds.extents.y);
+		_highY = std::max(_highY, bounds.center.y + bounds.extents.y);
 		return;
+	}
 	Unfile(id);
 	File(id);
 }
@@ -104,19 +103,50 @@ void SpatialGrid::Remove(int id)
 	_items[static_cast<std::size_t>(id)].present = false;
 }
 
+bool SpatialGrid::Reach(const CellRect& rect)
+{
+	if (!_block.IsEmpty() && _block.Intersect(rect).CellCount() == rect.CellCount())
+		return true;
+	// Grow with a margin so that items walking outwards do not re-lay the block every step.
+	CellRect wanted = _block.Union(rect);
+	const int marginX = std::max(4, (wanted.maxX - wanted.minX + 1) / 4);
+	const int marginZ = std::max(4, (wanted.maxZ - wanted.minZ + 1) / 4);
+	const std::int64_t width = std::int64_t{wanted.maxX} - wanted.minX + 1 + 2 * std::int64_t{marginX};
+	const std::int64_t depth = std::int64_t{wanted.maxZ} - wanted.minZ + 1 + 2 * std::int64_t{marginZ};
+	if (width * depth > BlockCellLimit)
+		return false;
+	wanted = {wanted.minX - marginX, wanted.minZ - marginZ, wanted.maxX + marginX, wanted.maxZ + marginZ};
+	std::vector<std::vector<int>> cells(static_cast<std::size_t>(width * depth));
+	const CellRect old = _block;
+	_block = wanted;
+	if (!old.IsEmpty())
+		for (int z = old.minZ; z <= old.maxZ; ++z)
+			for (int x = old.minX; x <= old.maxX; ++x) {
+				const std::size_t from = static_cast<std::size_t>(z - old.minZ) * static_cast<std::size_t>(old.maxX - old.minX + 1) +
+					static_cast<std::size_t>(x - old.minX);
+				cells[CellIndex(x, z)] = std::move(_cells[from]);
+			}
+	_cells = std::move(cells);
+	return true;
+}
+
 void SpatialGrid::File(int id)
 {
 	Item& item = _items[static_cast<std::size_t>(id)];
 	item.rect = RectOf(item.bounds);
-	item.large = item.rect.CellCount() > LargeCellLimit;
+	item.large = item.rect.CellCount() > LargeCellLimit || !Reach(item.rect);
 	if (item.large) {
 		item.largeSlot = _large.size();
 		_large.push_back(id);
 		return;
 	}
-	for (int x = item.rect.minX; x <= item.rect.maxX; ++x)
-		for (int z = item.rect.minZ; z <= item.rect.maxZ; ++z)
-			_cells[Key(x, z)].push_back(id);
+	for (int z = item.rect.minZ; z <= item.rect.maxZ; ++z)
+		for (int x = item.rect.minX; x <= item.rect.maxX; ++x)
+			_cells[CellIndex(x, z)].push_back(id);
+	const float low = item.bounds.center.y - item.bounds.extents.y;
+	const float high = item.bounds.center.y + item.bounds.extents.y;
+	_lowY = _occupied.IsEmpty() ? low : std::min(_lowY, low);
+	_highY = _occupied.IsEmpty() ? high : std::max(_highY, high);
 	_occupied = _occupied.Union(item.rect);
 }
 
@@ -132,27 +162,15 @@ void SpatialGrid::Unfile(int id)
 		item.large = false;
 		return;
 	}
-	for (int x = item.rect.minX; x <= item.rect.maxX; ++x)
-		for (int z = item.rect.minZ; z <= item.rect.maxZ; ++z) {
-			const auto cell = _cells.find(Key(x, z));
-			if (cell == _cells.end())
-				continue;
-			std::vector<int>& ids = cell->second;
+	for (int z = item.rect.minZ; z <= item.rect.maxZ; ++z)
+		for (int x = item.rect.minX; x <= item.rect.maxX; ++x) {
+			std::vector<int>& ids = _cells[CellIndex(x, z)];
 			const auto found = std::find(ids.begin(), ids.end(), id);
 			if (found != ids.end()) {
 				*found = ids.back();
 				ids.pop_back();
 			}
-			if (ids.empty())
-				_cells.erase(cell);
 		}
-}
-
-bool SpatialGrid::IsFirstSharedCell(int a, int b, int x, int z) const
-{
-	const CellRect& first = _items[static_cast<std::size_t>(a)].rect;
-	const CellRect& second = _items[static_cast<std::size_t>(b)].rect;
-	return x == std::max(first.minX, second.minX) && z == std::max(first.minZ, second.minZ);
 }
 
 }

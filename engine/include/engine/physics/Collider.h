@@ -19,7 +19,7 @@ class Collider : public Component {
 public:
 	/// A trigger reports enter and exit with the colliders it overlaps; queries hit triggers and solids alike.
 	[[nodiscard]] bool isTrigger() const { return _isTrigger; }
-	void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+	void SetIsTrigger(bool isTrigger);
 
 	/// The body that carries this collider: the nearest Rigidbody on this object or its ancestors, or null.
 	[[nodiscard]] Rigidbody* attachedRigidbody() const;
@@ -40,7 +40,7 @@ protected:
 	void OnEnable() override;
 	void OnDisable() override;
 	void OnDestroy() override;
-	void MarkShapeChanged() { ++_shapeVersion; }
+	void MarkShapeChanged();
 
 private:
 	friend class Physics;

@@ -14,7 +14,7 @@ struct GridCellVisit {
 };
 
 /// Walks the cells of a SpatialGrid that a ray crosses, nearest first, within the grid's occupied
-/// cells and the ray's maximum distance. Large items are not cells; callers test them on their own.
+/// cells, the heights its items reach and the ray's maximum distance. Large items are not cells; callers test them on their own.
 class GridRayCursor final {
 public:
 	/// `unitRay` must have a unit direction; `maxDistance` may be infinite.

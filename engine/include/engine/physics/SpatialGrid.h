@@ -2,7 +2,6 @@
 #include "engine/physics/Shapes.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -21,13 +20,15 @@ struct CellRect {
 	[[nodiscard]] CellRect Union(const CellRect& other) const;
 };
 
-/// The broad phase of Physics: a uniform hash grid over the ground plane (x and z; the game's levels are
-/// flat, so height is left to the exact tests). Each item sits in every cell its bounds touch; an item that
-/// would cover more than LargeCellLimit cells (a ground plane, a big zone) is kept in a separate list that
-/// every query visits. Items are small non-negative ids chosen by the owner.
+/// The broad phase of Physics: a uniform grid over the ground plane (x and z; the game's levels are flat,
+/// so height is left to the exact tests), kept as a dense block of cells that grows to take in new items.
+/// Each item sits in every cell its bounds touch; an item that would cover more than LargeCellLimit cells
+/// (a ground plane, a big zone), or lies so far out that the block would grow past BlockCellLimit, is kept
+/// in a separate list that every query visits. Items are small non-negative ids chosen by the owner.
 class SpatialGrid final {
 public:
 	static constexpr std::int64_t LargeCellLimit = 64;
+	static constexpr std::int64_t BlockCellLimit = std::int64_t{1} << 18;
 
 	/// `cellSize` in world units.
 	explicit SpatialGrid(float cellSize = 2.0F);
@@ -43,10 +44,25 @@ public:
 	[[nodiscard]] bool Contains(int id) const;
 
 	[[nodiscard]] CellRect RectOf(const Bounds& bounds) const;
-	[[nodiscard]] const std::vector<int>* TryGetCell(int x, int z) const;
+	/// The cells a filed item sits in; empty for a large one.
+	[[nodiscard]] CellRect ItemCells(int id) const
+	{
+		const Item& item = _items[static_cast<std::size_t>(id)];
+		return item.large ? CellRect{} : item.rect;
+	}
+	/// The ids filed in a cell, or null for a cell outside the block.
+	[[nodiscard]] const std::vector<int>* TryGetCell(int x, int z) const
+	{
+		if (!_block.Contains(x, z))
+			return nullptr;
+		return &_cells[CellIndex(x, z)];
+	}
 	[[nodiscard]] const std::vector<int>& largeItems() const { return _large; }
 	/// Covers every cell that has held an item since the last re-file (it never shrinks in between).
 	[[nodiscard]] const CellRect& occupied() const { return _occupied; }
+	/// The lowest and highest world height any filed item has reached since the last re-file.
+	[[nodiscard]] float occupiedLow() const { return _lowY; }
+	[[nodiscard]] float occupiedHigh() const { return _highY; }
 
 	/// Calls visit(id) for each item whose cells touch `bounds`, and for each large item. An item that
 	/// covers several of those cells is visited once per cell; callers mark what they have tested.
@@ -54,35 +70,32 @@ public:
 	void ForEachNear(const Bounds& bounds, Visit&& visit) const
 	{
 		const CellRect rect = RectOf(bounds).Intersect(_occupied);
-		if (rect.CellCount() > static_cast<std::int64_t>(_cells.size())) {
-			for (const auto& [key, ids] : _cells)
-				if (rect.Contains(KeyX(key), KeyZ(key)))
-					for (const int id : ids)
+		if (!rect.IsEmpty())
+			for (int z = rect.minZ; z <= rect.maxZ; ++z)
+				for (int x = rect.minX; x <= rect.maxX; ++x)
+					for (const int id : _cells[CellIndex(x, z)])
 						visit(id);
-		} else if (!rect.IsEmpty()) {
-			for (int x = rect.minX; x <= rect.maxX; ++x)
-				for (int z = rect.minZ; z <= rect.maxZ; ++z)
-					if (const std::vector<int>* ids = TryGetCell(x, z))
-						for (const int id : *ids)
-							visit(id);
-		}
 		for (const int id : _large)
 			visit(id);
 	}
 
 	/// Calls visit(a, b) exactly once for every two items that share a cell, and for every large item
-	/// with every other item. The order follows the hash table; callers sort what they keep.
+	/// with every other item. The order follows the cells; callers sort what they keep.
 	template <class Visit>
 	void ForEachCandidatePair(Visit&& visit) const
 	{
-		for (const auto& [key, ids] : _cells) {
-			const int x = KeyX(key);
-			const int z = KeyZ(key);
-			for (std::size_t i = 0; i < ids.size(); ++i)
-				for (std::size_t j = i + 1; j < ids.size(); ++j)
-					if (IsFirstSharedCell(ids[i], ids[j], x, z))
-						visit(ids[i], ids[j]);
-		}
+		const CellRect rect = _occupied;
+		if (!rect.IsEmpty())
+			for (int z = rect.minZ; z <= rect.maxZ; ++z)
+				for (int x = rect.minX; x <= rect.maxX; ++x) {
+					const std::vector<int>& ids = _cells[CellIndex(x, z)];
+					for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
+						const CellRect& first = _items[static_cast<std::size_t>(ids[i])].rect;
+						for (std::size_t j = i + 1; j < ids.size(); ++j)
+							if (IsFirstSharedCell(first, _items[static_cast<std::size_t>(ids[j])].rect, x, z))
+								visit(ids[i], ids[j]);
+					}
+				}
 		for (std::size_t i = 0; i < _large.size(); ++i)
 			for (std::size_t id = 0; id < _items.size(); ++id)
 				if (_items[id].present && (!_items[id].large || _items[id].largeSlot > i))
@@ -98,21 +111,29 @@ private:
 		bool large = false;
 	};
 
-	[[nodiscard]] static std::uint64_t Key(int x, int z)
+	[[nodiscard]] std::size_t CellIndex(int x, int z) const
 	{
-		return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32U) | static_cast<std::uint32_t>(z);
+		return static_cast<std::size_t>(z - _block.minZ) * static_cast<std::size_t>(_block.maxX - _block.minX + 1) +
+			static_cast<std::size_t>(x - _block.minX);
 	}
-	[[nodiscard]] static int KeyX(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key >> 32U)); }
-	[[nodiscard]] static int KeyZ(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
 	// Two items share many cells; the pair belongs to the lowest corner of their overlap only.
-	[[nodiscard]] bool IsFirstSharedCell(int a, int b, int x, int z) const;
+	[[nodiscard]] static bool IsFirstSharedCell(const CellRect& first, const CellRect& second, int x, int z)
+	{
+		return x == (first.minX > second.minX ? first.minX : second.minX) &&
+			z == (first.minZ > second.minZ ? first.minZ : second.minZ);
+	}
+	// Grows the block to hold `rect`; false when that would pass BlockCellLimit.
+	bool Reach(const CellRect& rect);
 	void File(int id);
 	void Unfile(int id);
 
-	std::unordered_map<std::uint64_t, std::vector<int>> _cells;
+	std::vector<std::vector<int>> _cells;
+	CellRect _block;
 	std::vector<Item> _items;
 	std::vector<int> _large;
 	CellRect _occupied;
+	float _lowY = 0.0F;
+	float _highY = -1.0F;
 	float _cellSize;
 	float _inverseCellSize;
 };
