@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Kestrane::GameLogic {
+
+/// Marker of the win test.
+class IWinCondition {
+public:
+	virtual ~IWinCondition() = default;
+};
+
+}
