@@ -26,7 +26,7 @@ void InstallGame(engine::Runtime& runtime, const GameContentOptions& options)
 	RegisterFrameworkTemplates(runtime);
 	runtime.scenes().SetProjectInstaller(MakeProjectInstaller(resolved));
 	RegisterBootstrapScene(runtime);
-	RegisterGameScene(runtime);
+	RegisterGameScene(runtime, resolved.assetsDir);
 	RegisterLobbyScene(runtime);
 }
 

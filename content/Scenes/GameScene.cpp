@@ -1,17 +1,79 @@
 #include "content/Scenes/GameScene.h"
 
-#include "content/Scenes/PlaceholderScene.h"
+#include "content/Scenes/LevelLayout.h"
+#include "content/Scenes/LevelSceneWorld.h"
+#include "content/Templates/AnimalTemplates.h"
+#include "content/Templates/BusTemplates.h"
+#include "content/Templates/DesignElementTemplates.h"
+#include "content/Templates/LevelTemplates.h"
+#include "gameplay/Bus/BusQueue/BusQueue.h"
+#include "gameplay/ClickHandler.h"
+#include "gameplay/Data/LevelDataLoader.h"
+#include "gameplay/LayerConstants.h"
+#include "gameplay/LevelBehaviour.h"
+#include "gameplay/LevelBootstraperInstaller.h"
+#include "gameplay/LevelStateLogicBootstraper.h"
 
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 
+#include <filesystem>
+#include <memory>
+
 namespace Kestrane::Content {
 
-void RegisterGameScene(engine::Runtime& runtime)
+namespace {
+
+using L = LevelLayout;
+
+void BuildLevel(engine::SceneContext& scene, const Data::LevelAssets& assets)
 {
-	runtime.scenes().Register(GameSceneName, [](engine::SceneContext& scene) {
-		BuildPlaceholderScene(scene.runtime, "Level", engine::Color::Hex(0x9AD7F0));
-	});
+	engine::Runtime& runtime = scene.runtime;
+	GameLogic::LayerConstants::Setup(runtime.physics());
+	const LevelSceneWorld world = LevelSceneWorld::Build(runtime);
+
+	engine::GameObject& queueObject = runtime.CreateGameObject("BusQueue");
+	engine::GameObject& start = runtime.CreateGameObject("StartPoint", &queueObject.transform());
+	start.transform().SetPosition({L::BusWaitX, 0, L::RoadZ});
+	engine::GameObject& mid = runtime.CreateGameObject("MidPoint", &queueObject.transform());
+	mid.transform().SetPosition({L::BusBoardX, 0, L::RoadZ});
+	engine::GameObject& end = runtime.CreateGameObject("EndPoint", &queueObject.transform());
+	end.transform().SetPosition({L::BusLeaveX, 0, L::RoadZ});
+	auto& busQueue = queueObject.AddComponent<GameLogic::BusQueue>(&start.transform(), &mid.transform(), &end.transform());
+
+	engine::GameObject& animals = runtime.CreateGameObject("Animals");
+	engine::GameObject& busses = runtime.CreateGameObject("Busses");
+	busses.transform().SetPosition({L::BusSpawnX, 0, L::RoadZ});
+	runtime.CreateGameObject("ClickHandler").AddComponent<GameLogic::ClickHandler>();
+
+	engine::GameObject& context = runtime.CreateGameObject("SceneContext");
+	auto& installer = context.AddComponent<GameLogic::LevelBootstraperInstaller>();
+	installer.placer = world.placer;
+	installer.path = world.path;
+	installer.identificatorGOPathData = assets.identifiers;
+	installer.designElementReferences = assets.designElements;
+	installer.busQueue = &busQueue;
+	installer._puzzleZone = world.puzzleZone;
+	installer.UFOController = LevelTemplates::UFOController();
+	installer.escapeAnimalStorage = LevelTemplates::EscapeAnimalStorage();
+	installer.InstallBindings(scene.container);
+	GameLogic::LevelStateLogicBootstraper{}.InstallBindings(scene.container);
+
+	runtime.CreateGameObject("LevelBehaviour")
+		.AddComponent<GameLogic::LevelBehaviour>(assets.levels, &animals.transform(), &busses.transform());
+}
+
+}
+
+void RegisterGameScene(engine::Runtime& runtime, const std::string& assetsDir)
+{
+	AnimalTemplates::Register(runtime.catalogue());
+	BusTemplates::Register(runtime.catalogue());
+	DesignElementTemplates::Register(runtime.catalogue());
+	auto assets = std::make_shared<Data::LevelAssets>(
+		Data::LevelDataLoader::Load(std::filesystem::path(assetsDir) / "levels", &BusTemplates::SeatCount));
+	runtime.scenes().Register(GameSceneName, [assets](engine::SceneContext& scene) { BuildLevel(scene, *assets); });
 }
 
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -8,7 +9,8 @@ namespace Kestrane::Content {
 
 inline constexpr const char* GameSceneName = "GameScene";
 
-/// The level scene. Its level content is built by the level scene's own entry; until then it is a placeholder.
-void RegisterGameScene(engine::Runtime& runtime);
+/// The level scene and the level templates (animals, buses, storage, saucer). The level assets are read
+/// once from `assetsDir`/levels; a broken level keeps its slot and is reported at every play.
+void RegisterGameScene(engine::Runtime& runtime, const std::string& assetsDir);
 
 }

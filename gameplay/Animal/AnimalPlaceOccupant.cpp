@@ -53,10 +53,10 @@ void AnimalPlaceOccupant::OnDestroy()
 	}
 }
 
+// The animal's name: the object that carries its facade (the occupant may sit on it or below it).
 std::string AnimalPlaceOccupant::AnimalName() const
 {
-	const engine::Transform* above = transform().parent();
-	return above != nullptr ? above->gameObject().name() : gameObject().name();
+	return _facade != nullptr ? _facade->gameObject().name() : gameObject().name();
 }
 
 void AnimalPlaceOccupant::OnClickedHandler(IGOClickHandler& clicked)

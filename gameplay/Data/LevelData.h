@@ -17,6 +17,8 @@ public:
 	bool IsHardLevel = false;
 	/// The asset's name (its file name without the extension); shows up in the log.
 	std::string name;
+	/// Why this slot of the list cannot be played (empty for a good level); it keeps the indices after it.
+	std::string brokenReason;
 
 	[[nodiscard]] const std::vector<Data::AnimalSpawnData>& AnimalSpawnData() const { return _animalsSpawnData; }
 	[[nodiscard]] const std::vector<Data::BusSpawnData>& BusSpawnData() const { return _busSpawnData; }

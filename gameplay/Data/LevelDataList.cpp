@@ -12,7 +12,7 @@ LevelDataList::LevelDataList(Levels initLevels, Levels loopLevels)
 {
 }
 
-std::shared_ptr<const LevelData> LevelDataList::GetLevel(int index) const
+std::shared_ptr<const LevelData> LevelDataList::Slot(int index) const
 {
 	if (index < 0) {
 		engine::Log::Error("Level index " + std::to_string(index) + " is below 0; the first level is given");
@@ -37,6 +37,37 @@ std::shared_ptr<const LevelData> LevelDataList::GetLevel(int index) const
 	}
 	const auto loopCount = static_cast<long long>(loop->size());
 	return (*loop)[static_cast<std::size_t>(past % loopCount)];
+}
+
+std::shared_ptr<const LevelData> LevelDataList::GetLevel(int index) const
+{
+	std::shared_ptr<const LevelData> level = Slot(index);
+	if (level == nullptr || level->brokenReason.empty())
+		return level;
+	// A broken slot plays the nearest good level before it (after it when none comes before).
+	engine::Log::Error(level->brokenReason + "; level index " + std::to_string(index) +
+		" plays the nearest good level before it");
+	const int total = static_cast<int>(_initLevels.size() + _loopLevels.size());
+	for (int candidate = index - 1; candidate >= 0 && candidate >= index - total; --candidate)
+		if (auto other = SlotQuiet(candidate); other != nullptr && other->brokenReason.empty())
+			return other;
+	for (int candidate = index + 1; candidate <= index + total; ++candidate)
+		if (auto other = SlotQuiet(candidate); other != nullptr && other->brokenReason.empty())
+			return other;
+	engine::Log::Error("The level list holds no good level to play instead");
+	return nullptr;
+}
+
+std::shared_ptr<const LevelData> LevelDataList::SlotQuiet(int index) const
+{
+	const auto initCount = static_cast<long long>(_initLevels.size());
+	if (index < initCount)
+		return _initLevels[static_cast<std::size_t>(index)];
+	const Levels& loop = _loopLevels.empty() ? _initLevels : _loopLevels;
+	if (loop.empty())
+		return nullptr;
+	const long long past = _loopLevels.empty() ? index : index - initCount;
+	return loop[static_cast<std::size_t>(past % static_cast<long long>(loop.size()))];
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,7 +29,17 @@ bool IsPlainName(const std::string& name)
 	return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
-LevelDataList::Levels LoadNamedLevels(const Json& list, const char* field, const std::filesystem::path& levelsDir)
+// A slot that stands for a level that cannot be played: it keeps the list's indices and says why.
+std::shared_ptr<LevelData> BrokenSlot(const std::string& name, const std::string& reason)
+{
+	auto slot = std::make_shared<LevelData>();
+	slot->name = name;
+	slot->brokenReason = reason;
+	return slot;
+}
+
+LevelDataList::Levels LoadNamedLevels(const Json& list, const char* field, const std::filesystem::path& levelsDir,
+	const LevelDataLoader::SeatCounter& seats, const IdentifiersGOPath* identifiers)
 {
 	LevelDataList::Levels levels;
 	const auto names = list.find(field);
@@ -38,13 +49,18 @@ LevelDataList::Levels LoadNamedLevels(const Json& list, const char* field, const
 	}
 	for (std::size_t i = 0; i < names->size(); ++i) {
 		const Json& name = (*names)[i];
+		const std::string slotField = std::string(field) + "[" + std::to_string(i) + "]";
 		if (!name.is_string() || !IsPlainName(name.get<std::string>())) {
-			ReportField(LevelDataLoader::LevelListFile, std::string(field) + "[" + std::to_string(i) + "]",
-				"the level is skipped");
+			ReportField(LevelDataLoader::LevelListFile, slotField, "the level is skipped");
+			levels.push_back(BrokenSlot(slotField, std::string("Level ") + LevelDataLoader::LevelListFile + ": the field \"" +
+				slotField + "\" names no level file"));
 			continue;
 		}
-		if (auto level = LevelDataLoader::LoadLevel(levelsDir / (name.get<std::string>() + ".json")))
+		const std::string levelName = name.get<std::string>();
+		if (auto level = LevelDataLoader::LoadLevel(levelsDir / (levelName + ".json"), seats, identifiers))
 			levels.push_back(std::move(level));
+		else
+			levels.push_back(BrokenSlot(levelName, "Level " + levelName + ".json could not be read (see the errors at start)"));
 	}
 	return levels;
 }
@@ -71,31 +87,36 @@ std::vector<IdentifierGOPathData> LoadRows(const Json& table, const char* field,
 
 }
 
-LevelAssets LevelDataLoader::Load(const std::filesystem::path& levelsDir)
+LevelAssets LevelDataLoader::Load(const std::filesystem::path& levelsDir, const SeatCounter& seats)
 {
 	LevelAssets assets;
-	assets.levels = LoadLevelList(levelsDir);
 	assets.identifiers = LoadIdentifiers(levelsDir / IdentifiersFile);
+	assets.levels = LoadLevelList(levelsDir, seats, assets.identifiers.get());
 	assets.designElements = LoadDesignElements(levelsDir / DesignElementsFile);
 	return assets;
 }
 
-std::shared_ptr<LevelDataList> LevelDataLoader::LoadLevelList(const std::filesystem::path& levelsDir)
+std::shared_ptr<LevelDataList> LevelDataLoader::LoadLevelList(
+	const std::filesystem::path& levelsDir, const SeatCounter& seats, const IdentifiersGOPath* identifiers)
 {
 	LevelDataList::Levels initLevels;
 	LevelDataList::Levels loopLevels;
 	if (const auto list = ConfigRecordJson::ReadFile(levelsDir / LevelListFile)) {
-		initLevels = LoadNamedLevels(*list, "_initLevels", levelsDir);
-		loopLevels = LoadNamedLevels(*list, "_loopLevels", levelsDir);
+		initLevels = LoadNamedLevels(*list, "_initLevels", levelsDir, seats, identifiers);
+		loopLevels = LoadNamedLevels(*list, "_loopLevels", levelsDir, seats, identifiers);
 	}
-	if (initLevels.empty() && loopLevels.empty()) {
+	const auto playable = [](const LevelDataList::Levels& levels) {
+		return std::any_of(levels.begin(), levels.end(), [](const auto& level) { return level->brokenReason.empty(); });
+	};
+	if (!playable(initLevels) && !playable(loopLevels)) {
 		engine::Log::Error(std::string("Level ") + LevelListFile + ": no level could be read; the built-in level is used");
 		initLevels.push_back(FallbackLevel());
 	}
 	return std::make_shared<LevelDataList>(std::move(initLevels), std::move(loopLevels));
 }
 
-std::shared_ptr<LevelData> LevelDataLoader::LoadLevel(const std::filesystem::path& file)
+std::shared_ptr<LevelData> LevelDataLoader::LoadLevel(
+	const std::filesystem::path& file, const SeatCounter& seats, const IdentifiersGOPath* identifiers)
 {
 	const std::string fileName = file.filename().string();
 	const auto json = ConfigRecordJson::ReadFile(file);
@@ -111,14 +132,50 @@ std::shared_ptr<LevelData> LevelDataLoader::LoadLevel(const std::filesystem::pat
 		return nullptr;
 	}
 	level->name = file.stem().string();
-	if (const auto mismatch = FindSeatMismatch(*level)) {
+	if (identifiers != nullptr)
+		if (const auto missing = FindMissingTemplate(*level, *identifiers)) {
+			engine::Log::Error("Level " + fileName + ": " + *missing + "; the level is skipped");
+			return nullptr;
+		}
+	if (const auto mismatch = FindSeatMismatch(*level, seats)) {
 		engine::Log::Error("Level " + fileName + ": " + *mismatch + "; the level is skipped");
 		return nullptr;
 	}
 	return level;
 }
 
-std::optional<std::string> LevelDataLoader::FindSeatMismatch(const LevelData& level)
+std::optional<std::string> LevelDataLoader::FindMissingTemplate(const LevelData& level, const IdentifiersGOPath& identifiers)
+{
+	const auto missing = [](const PlaceIdentifier& identifier, const std::vector<IdentifierGOPathData>& rows) {
+		return !IdentifiersGOPath::GetGOPath(identifier, rows).has_value();
+	};
+	const auto report = [](const std::string& field, const PlaceIdentifier& identifier, const char* table) {
+		return "the field \"" + field + "\" names " + identifier.ToString() + ", which has no row in " + table + " of " +
+			IdentifiersFile;
+	};
+	const auto& animals = identifiers.animalsIdentifiers();
+	for (std::size_t i = 0; i < level.AnimalSpawnData().size(); ++i)
+		if (missing(level.AnimalSpawnData()[i].PlaceIdentifier, animals))
+			return report("_animalsSpawnData[" + std::to_string(i) + "].PlaceIdentifier", level.AnimalSpawnData()[i].PlaceIdentifier,
+				"_animalsIdentifiers");
+	for (std::size_t i = 0; i < level.LittleHouseSpawnData().size(); ++i)
+		for (std::size_t j = 0; j < level.LittleHouseSpawnData()[i].PlaceIdentifiers.size(); ++j)
+			if (missing(level.LittleHouseSpawnData()[i].PlaceIdentifiers[j], animals))
+				return report("_littleHouseSpawnData[" + std::to_string(i) + "].PlaceIdentifiers[" + std::to_string(j) + "]",
+					level.LittleHouseSpawnData()[i].PlaceIdentifiers[j], "_animalsIdentifiers");
+	for (std::size_t i = 0; i < level.ConveyerSpawnData().size(); ++i)
+		for (std::size_t j = 0; j < level.ConveyerSpawnData()[i].PlaceIdentifiers.size(); ++j)
+			if (missing(level.ConveyerSpawnData()[i].PlaceIdentifiers[j], animals))
+				return report("_conveyerSpawnData[" + std::to_string(i) + "].PlaceIdentifiers[" + std::to_string(j) + "]",
+					level.ConveyerSpawnData()[i].PlaceIdentifiers[j], "_animalsIdentifiers");
+	for (std::size_t i = 0; i < level.BusSpawnData().size(); ++i)
+		if (missing(level.BusSpawnData()[i].PlaceIdentifier, identifiers.busesIdentifiers()))
+			return report("_busSpawnData[" + std::to_string(i) + "].PlaceIdentifier", level.BusSpawnData()[i].PlaceIdentifier,
+				"_busesIdentifiers");
+	return std::nullopt;
+}
+
+std::optional<std::string> LevelDataLoader::FindSeatMismatch(const LevelData& level, const SeatCounter& seatsOf)
 {
 	// Every animal, also those of houses and belts, must find a seat, and every bus must fill up to leave.
 	std::map<std::pair<int, int>, int> animals;
@@ -141,10 +198,11 @@ std::optional<std::string> LevelDataLoader::FindSeatMismatch(const LevelData& le
 	for (const auto& [which, count] : buses)
 		animals.try_emplace(which, 0);
 	for (const auto& [which, count] : animals) {
-		const int seats = buses.contains(which) ? buses.at(which) * BusSeatCount : 0;
+		const PlaceIdentifier identifier{static_cast<GameLogic::TextureIdentifier>(which.second),
+			static_cast<GameLogic::TypeIdentifier>(which.first)};
+		const int perBus = seatsOf ? seatsOf(identifier) : BusSeatCount;
+		const int seats = buses.contains(which) ? buses.at(which) * perBus : 0;
 		if (seats != count) {
-			const PlaceIdentifier identifier{static_cast<GameLogic::TextureIdentifier>(which.second),
-				static_cast<GameLogic::TypeIdentifier>(which.first)};
 			return "the field \"_busSpawnData\" seats " + std::to_string(seats) + " " + identifier.ToString() +
 				" but the level has " + std::to_string(count);
 		}

@@ -1,5 +1,6 @@
 #include "gameplay/LevelWinLose/LoseCondition.h"
 
+#include "gameplay/Animal/AnimalFacade.h"
 #include "gameplay/Animal/Placing/IPlacer.h"
 #include "gameplay/Bus/BusAnimalPlacer.h"
 #include "gameplay/Bus/BusFacade.h"

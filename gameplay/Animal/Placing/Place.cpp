@@ -11,6 +11,8 @@ namespace Kestrane::GameLogic {
 
 Place::Place(Parts parts) : _parts(std::move(parts)), _meshRender(_parts.meshRender), _lockGO(_parts.lockGO) {}
 
+AnimalFacade* Place::Occupied() const { return _occupied.Get(); }
+
 void Place::SetOccupied(AnimalFacade& by)
 {
 	_occupied = engine::Ref<AnimalFacade>(&by);

@@ -35,8 +35,7 @@ public:
 	[[nodiscard]] GameLogic::PlaceState PlaceState() const { return _placeState; }
 	void SetPlaceState(GameLogic::PlaceState state) { _placeState = state; }
 	/// The animal holding the place, or null (also once that animal is gone).
-	[[nodiscard]] AnimalFacade* Occupied() const { return _occupied.Get(); }
-	void SetOccupiedAnimal(AnimalFacade* animal) { _occupied = engine::Ref<AnimalFacade>(animal); }
+	[[nodiscard]] AnimalFacade* Occupied() const;
 
 	/// Reserved by an animal on its way; no event.
 	void SetOccupied(AnimalFacade& by);

@@ -63,17 +63,19 @@ void BusQueue::AddBus(BusFacade& bus)
 	}
 	BusFacade* front = CurrentBus();
 	if (front != nullptr && front->Movement()->IsMoving()) {
-		engine::Ref<BusFacade> waiting(&bus);
-		engine::Ref<BusFacade> ahead(front);
-		// The second bus leaves for the waiting point once the first has stopped.
-		StartRoutine([](BusQueue* queue, engine::Ref<BusFacade> waiting, engine::Ref<BusFacade> ahead) -> engine::Routine {
-			co_await engine::WaitWhile([ahead] { return ahead && ahead->Movement()->IsMoving(); });
-			if (BusFacade* bus = waiting.Get())
-				queue->MoveBusToTheStart(*bus);
-		}(this, waiting, ahead));
+		StartRoutine(MoveBusToTheStartAfterFirstReachedDestiantionCorun(engine::Ref<BusFacade>(&bus), engine::Ref<BusFacade>(front)));
 		return;
 	}
 	MoveBusToTheStart(bus);
+}
+
+// The second bus leaves for the waiting point once the first has stopped.
+engine::Routine BusQueue::MoveBusToTheStartAfterFirstReachedDestiantionCorun(engine::Ref<BusFacade> bus, engine::Ref<BusFacade> front)
+{
+	while (front && front->Movement()->IsMoving())
+		co_await engine::NextFrame{};
+	if (BusFacade* waiting = bus.Get())
+		MoveBusToTheStart(*waiting);
 }
 
 void BusQueue::RegisterBus(BusFacade& bus)

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 #include <deque>
 
@@ -39,6 +40,7 @@ protected:
 	void OnDestroy() override;
 
 private:
+	engine::Routine MoveBusToTheStartAfterFirstReachedDestiantionCorun(engine::Ref<BusFacade> bus, engine::Ref<BusFacade> front);
 	void RegisterBus(BusFacade& bus);
 	void MoveBusToTheMid(BusFacade& bus);
 	void MoveBusToTheStart(BusFacade& bus);

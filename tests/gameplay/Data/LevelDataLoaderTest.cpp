@@ -126,7 +126,7 @@ TEST_F(LevelDataLoaderFiles, ABadLevelIsSkippedWithTheFileAndFieldNamed)
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing.json: the file cannot be read"));
 }
 
-TEST_F(LevelDataLoaderFiles, TheListLeavesOutBadLevelsAndKeepsTheGoodOnesInOrder)
+TEST_F(LevelDataLoaderFiles, BadLevelsKeepTheirSlotsAndPlayTheNearestGoodLevelBeforeThem)
 {
 	Write("A.json", GoodLevel);
 	Write("B.json", Broken(R"("IsHiding": true)", R"("IsHiding": null)"));
@@ -135,15 +135,26 @@ TEST_F(LevelDataLoaderFiles, TheListLeavesOutBadLevelsAndKeepsTheGoodOnesInOrder
 		R"({"_initLevels": ["A", "B", "../A", 5, "Gone", "C"], "_loopLevels": ["C"]})");
 	engine::LogCapture log;
 	const auto list = LevelDataLoader::LoadLevelList(_dir);
-	ASSERT_EQ(list->InitLevels().size(), 2U);
+	// Every name keeps its slot, so the levels after a bad one keep their indices.
+	ASSERT_EQ(list->InitLevels().size(), 6U);
 	EXPECT_EQ(list->InitLevels()[0]->name, "A");
-	EXPECT_EQ(list->InitLevels()[1]->name, "C");
+	EXPECT_EQ(list->InitLevels()[5]->name, "C");
+	EXPECT_EQ(list->GetLevel(5)->name, "C");
 	ASSERT_EQ(list->LoopLevels().size(), 1U);
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level B.json: the field \"_animalsSpawnData[0].IsHiding\""));
 	// A name that would reach outside the levels folder is refused, not opened.
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level LevelDataList.json: the field \"_initLevels[2]\""));
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level LevelDataList.json: the field \"_initLevels[3]\""));
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Gone.json: the file cannot be read"));
+
+	// Playing a bad slot plays the nearest good level before it and says so again.
+	for (const int slot : {1, 2, 3, 4}) {
+		engine::LogCapture play;
+		const auto level = list->GetLevel(slot);
+		ASSERT_NE(level, nullptr);
+		EXPECT_EQ(level->name, "A") << "slot " << slot;
+		EXPECT_TRUE(play.Contains(engine::LogLevel::Error, "plays the nearest good level before it")) << "slot " << slot;
+	}
 }
 
 TEST_F(LevelDataLoaderFiles, WithNoReadableLevelTheBuiltInLevelIsPlayed)
