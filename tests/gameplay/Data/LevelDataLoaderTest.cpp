@@ -157,6 +157,27 @@ TEST_F(LevelDataLoaderFiles, BadLevelsKeepTheirSlotsAndPlayTheNearestGoodLevelBe
 	}
 }
 
+TEST_F(LevelDataLoaderFiles, TheBalanceFollowsTheSeatsOfEachBusTemplateAndEveryIdentityNeedsATemplate)
+{
+	Write("Good.json", GoodLevel);
+	// The good level brings three cows for one cow bus: right for three seats, wrong for four.
+	const auto seats = [](int count) {
+		return LevelDataLoader::SeatCounter([count](const Kestrane::GameLogic::PlaceIdentifier&) { return count; });
+	};
+	EXPECT_NE(LevelDataLoader::LoadLevel(_dir / "Good.json", seats(3)), nullptr);
+	{
+		engine::LogCapture log;
+		EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Good.json", seats(4)), nullptr);
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level Good.json: the field \"_busSpawnData\" seats 4 Cow_First"));
+	}
+	// A table without a cow bus row refuses the level, naming the identity.
+	const Kestrane::Data::IdentifiersGOPath noCowBus(LevelDataLoader::DefaultIdentifiers()->animalsIdentifiers(), {});
+	engine::LogCapture log;
+	EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Good.json", seats(3), &noCowBus), nullptr);
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"Level Good.json: the field \"_busSpawnData[0].PlaceIdentifier\" names Cow_First, which has no row in _busesIdentifiers"));
+}
+
 TEST_F(LevelDataLoaderFiles, WithNoReadableLevelTheBuiltInLevelIsPlayed)
 {
 	struct Case {

@@ -1,0 +1,135 @@
+#include "tests/game/LevelPlayRig.h"
+
+#include "gameplay/Animal/Placing/IPlacer.h"
+#include "gameplay/Animal/Placing/Place.h"
+#include "gameplay/Bus/BusFacade.h"
+#include "gameplay/Data/LevelDataLoader.h"
+#include "gameplay/IPuzzleZone.h"
+#include "gameplay/IReviveService.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+using namespace Kestrane::GameLogic;
+using BootTest::TempDataDir;
+using LevelPlay::Rig;
+
+const std::filesystem::path ShippedLevels = std::filesystem::path(FARM_ASSETS_DIR) / "levels";
+
+std::string Identity(const PlaceIdentifierHolder* holder) { return holder != nullptr ? holder->PlaceIdentifier().ToString() : "?"; }
+
+TEST(LevelPlay, TheFirstLevelHoldsEveryAnimalAndBusOfItsFile)
+{
+	const auto level = Kestrane::Data::LevelDataLoader::LoadLevel(ShippedLevels / "Level_01.json");
+	ASSERT_NE(level, nullptr);
+	TempDataDir dir;
+	Rig game(dir);
+	ASSERT_TRUE(game.RunUntilLevel(static_cast<int>(level->AnimalSpawnData().size())));
+	game.runtime->RunFor(1.0F);
+
+	std::map<std::string, int> expected;
+	for (const auto& record : level->AnimalSpawnData())
+		++expected[record.PlaceIdentifier.ToString()];
+	std::map<std::string, int> seen;
+	for (AnimalFacade* animal : game.Animals()) {
+		++seen[Identity(animal->PlaceIdentifierHolder())];
+		// Every animal carries its running number, so a script can tap it by name.
+		EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(animal->gameObject().name().back()))) << animal->gameObject().name();
+	}
+	EXPECT_EQ(seen, expected);
+	const auto buses = game.runtime->FindObjectsOfType<BusFacade>();
+	ASSERT_EQ(buses.size(), std::min<std::size_t>(2, level->BusSpawnData().size()));
+	EXPECT_EQ(Identity(buses.front()->PlaceIdentifierHolder()), level->BusSpawnData().front().PlaceIdentifier.ToString());
+}
+
+TEST(LevelPlay, TheFirstLevelIsWonByTapsAndReported)
+{
+	TempDataDir dir;
+	Rig game(dir);
+	ASSERT_TRUE(game.RunUntilLevel(3));
+	game.runtime->RunFor(0.5F);
+	for (AnimalFacade* animal : game.Animals())
+		ASSERT_TRUE(game.Tap(animal->gameObject().name()));
+	ASSERT_TRUE(game.RunUntilState(LevelState::Win));
+	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Info, "Level Completed"));
+	const auto events = game.AnalyticsEvents();
+	const auto start = std::find(events.begin(), events.end(), "start_level:1");
+	const auto complete = std::find(events.begin(), events.end(), "complete_level:1");
+	ASSERT_NE(start, events.end());
+	ASSERT_NE(complete, events.end());
+	EXPECT_LT(start, complete);
+}
+
+// Six pigs and three cows in two rows that are all free; the cow bus comes first.
+constexpr const char* ParkingLevel = R"({
+  "IsHardLevel": false,
+  "_animalsSpawnData": [ANIMALS],
+  "_busSpawnData": [{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}},
+    {"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Pig"}},
+    {"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Pig"}}],
+  "_littleHouseSpawnData": [],
+  "_conveyerSpawnData": []
+})";
+
+std::string Animal(const char* kind, float x, float z, bool facingBack)
+{
+	return std::string(R"({"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": ")") + kind +
+		R"("}, "Positon": {"x": )" + std::to_string(x) + R"(, "y": 0, "z": )" + std::to_string(z) +
+		R"(}, "Quaternion": {"x": 0, "y": )" + (facingBack ? "1" : "0") + R"(, "z": 0, "w": )" + (facingBack ? "0" : "1") +
+		R"(}, "IsHiding": false})";
+}
+
+// A copy of the shipped assets whose first level is the parking level.
+std::filesystem::path AssetsWithParkingLevel(const TempDataDir& dir)
+{
+	const std::filesystem::path assets = dir.path / "assets";
+	std::filesystem::copy(FARM_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+	std::string animals;
+	for (int i = 0; i < 5; ++i)
+		animals += Animal("Pig", -2.6F + 1.3F * static_cast<float>(i), 2.6F, false) + ",";
+	animals += Animal("Pig", -2.6F, 0.0F, true);
+	for (int i = 1; i < 4; ++i)
+		animals += "," + Animal("Cow", -2.6F + 1.3F * static_cast<float>(i), 0.0F, true);
+	std::string level = ParkingLevel;
+	level.replace(level.find("ANIMALS"), 7, animals);
+	std::ofstream(assets / "levels" / "Level_01.json") << level;
+	return assets;
+}
+
+TEST(LevelPlay, RefusedAnimalsOnEveryOpenPlaceLeadToTheReviveCheckAndAReviveOpensTwoPlaces)
+{
+	TempDataDir dir;
+	Kestrane::Content::GameContentOptions content;
+	content.assetsDir = AssetsWithParkingLevel(dir).string();
+	Rig game(dir, content);
+	ASSERT_TRUE(game.RunUntilLevel(9));
+	game.runtime->RunFor(0.5F);
+	std::vector<std::string> pigs;
+	for (AnimalFacade* animal : game.Animals())
+		if (Identity(animal->PlaceIdentifierHolder()) == "Pig_First" && animal->transform().position().z > 1.0F)
+			pigs.push_back(animal->gameObject().name());
+	ASSERT_EQ(pigs.size(), 5U);
+	for (const std::string& pig : pigs)
+		ASSERT_TRUE(game.Tap(pig));
+	ASSERT_TRUE(game.RunUntilState(LevelState::TryRevive));
+	auto& placer = game.runtime->scenes().TryGetSceneContainer()->Resolve<IPlacer>();
+	EXPECT_EQ(placer.GetPlacesWithAnimals().size(), 5U);
+	EXPECT_EQ(placer.ClosedPlacesCount(), 3);
+
+	auto& revive = game.runtime->scenes().TryGetSceneContainer()->Resolve<IReviveService>();
+	ASSERT_TRUE(revive.IsAbleToRevive());
+	revive.ReviveGame();
+	EXPECT_EQ(game.State()->State(), LevelState::Going);
+	EXPECT_EQ(placer.ClosedPlacesCount(), 1);
+	EXPECT_EQ(placer.FreePlacesCount(), 2);
+	// With one locked place left a second revive is no longer offered.
+	EXPECT_FALSE(revive.IsAbleToRevive());
+}
+
+}
