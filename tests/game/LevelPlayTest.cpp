@@ -53,7 +53,7 @@ TEST(LevelPlay, TheFirstLevelIsWonByTapsAndReported)
 	TempDataDir dir;
 	Rig game(dir);
 	ASSERT_TRUE(game.RunUntilLevel(3));
-	game.runtime->RunFor(0.5F);
+	game.runtime->RunFor(3.0F);
 	for (AnimalFacade* animal : game.Animals())
 		ASSERT_TRUE(game.Tap(animal->gameObject().name()));
 	ASSERT_TRUE(game.RunUntilState(LevelState::Win));
@@ -109,7 +109,7 @@ TEST(LevelPlay, RefusedAnimalsOnEveryOpenPlaceLeadToTheReviveCheckAndAReviveOpen
 	content.assetsDir = AssetsWithParkingLevel(dir).string();
 	Rig game(dir, content);
 	ASSERT_TRUE(game.RunUntilLevel(9));
-	game.runtime->RunFor(0.5F);
+	game.runtime->RunFor(3.0F);
 	std::vector<std::string> pigs;
 	for (AnimalFacade* animal : game.Animals())
 		if (Identity(animal->PlaceIdentifierHolder()) == "Pig_First" && animal->transform().position().z > 1.0F)
