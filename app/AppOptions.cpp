@@ -30,6 +30,7 @@ const char* UsageText()
 		   "  --window WxH          window size in pixels (default 540x960)\n"
 		   "  --consent accept|decline  answer the data-protection consent dialog without showing it\n"
 		   "  --sync-sheet SHEET PAGE  download a published spreadsheet page and rewrite the configuration records\n"
+		   "  --icon-sheet FILE     draw every picture of the game on one PNG contact sheet, then stop\n"
 		   "  --help                this text\n";
 }
 
@@ -91,6 +92,13 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
 				return std::nullopt;
 			}
 			options.consentAnswer = answer == "accept";
+		} else if (arg == "--icon-sheet") {
+			const char* value = next();
+			if (value == nullptr) {
+				error = "--icon-sheet needs a path";
+				return std::nullopt;
+			}
+			options.iconSheetPath = value;
 		} else if (arg == "--sync-sheet") {
 			const char* sheet = next();
 			const char* page = next();

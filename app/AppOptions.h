@@ -20,6 +20,8 @@ struct AppOptions {
 	int windowWidth = 540;
 	int windowHeight = 960;
 	std::vector<std::string> syncSheet;
+	/// Where --icon-sheet writes the designers' contact sheet; empty: the game runs.
+	std::string iconSheetPath;
 	/// The consent dialog's answer given on the command line (headless runs have nobody to ask).
 	std::optional<bool> consentAnswer;
 };

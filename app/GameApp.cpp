@@ -5,6 +5,8 @@
 #include "content/AssetsLocation.h"
 #include "content/GameContent.h"
 #include "content/Qa/RenderTestScene.h"
+#include "content/Visuals/IconAtlas.h"
+#include "content/Visuals/IconSheet.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Runtime.h"
@@ -201,6 +203,8 @@ int RunGame(const AppOptions& options)
 	}
 	if (options.syncSheet.size() == 2)
 		return Content::RunSheetSync(assets.dir, options.syncSheet[0], options.syncSheet[1]);
+	if (!options.iconSheetPath.empty())
+		return Content::Visuals::WriteIconSheet(Content::Visuals::SpritesDir(assets.dir), options.iconSheetPath) ? 0 : 1;
 
 	const QuietConsole console;
 	const int code = RunGameWith(options, assets.dir);

@@ -23,7 +23,7 @@ void InstallGame(engine::Runtime& runtime, const GameContentOptions& options)
 	GameContentOptions resolved = options;
 	if (resolved.assetsDir.empty())
 		resolved.assetsDir = AssetsDir();
-	RegisterFrameworkTemplates(runtime);
+	RegisterFrameworkTemplates(runtime, resolved.assetsDir);
 	runtime.scenes().SetProjectInstaller(MakeProjectInstaller(resolved));
 	RegisterBootstrapScene(runtime);
 	RegisterGameScene(runtime, resolved.assetsDir);

@@ -2,8 +2,9 @@
 
 #include "content/Audio/GameAudioCollection.h"
 #include "content/Effects/EffectTemplates.h"
-#include "content/Popups/OutcomeIcons.h"
+#include "content/GameContent.h"
 #include "content/Popups/PopupTemplates.h"
+#include "content/Visuals/IconAtlas.h"
 #include "engine/Catalogue.h"
 #include "engine/GameObject.h"
 #include "engine/RenderModel.h"
@@ -18,10 +19,9 @@
 
 namespace Kestrane::Content {
 
-void RegisterFrameworkTemplates(engine::Runtime& runtime)
+void RegisterFrameworkTemplates(engine::Runtime& runtime, const std::string& assetsDir)
 {
-	RegisterInfoIcons(runtime.render().sprites());
-	RegisterOutcomeIcons(runtime.render().sprites());
+	Visuals::AddIconAtlas(runtime.render().sprites(), Visuals::SpritesDir(assetsDir.empty() ? AssetsDir() : assetsDir));
 	RegisterPopupTemplates(runtime.catalogue());
 	RegisterEffectTemplates(runtime.resources());
 }

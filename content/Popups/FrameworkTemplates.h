@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -14,9 +15,10 @@ struct EffectsPath;
 namespace Kestrane::Content {
 
 /// Registers the framework's templates: every popup under "Popups/" + its id's name in the catalogue,
-/// and the four pooled effects and the trail effect in the built-in resources. Call once per run,
-/// before the project installer runs.
-void RegisterFrameworkTemplates(engine::Runtime& runtime);
+/// the four pooled effects and the trail effect in the built-in resources, and the pictures of
+/// `assetsDir`/sprites (empty: AssetsDir()) as the icon atlas. Call once per run, before the project
+/// installer runs.
+void RegisterFrameworkTemplates(engine::Runtime& runtime, const std::string& assetsDir = {});
 
 /// The persistent popup object: the popup service, its catalogue loader and the canvas the popups are
 /// created under. Kept across scene loads; bind the result as IPopupService.

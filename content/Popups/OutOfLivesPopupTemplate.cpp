@@ -1,6 +1,8 @@
 #include "content/Popups/OutOfLivesPopupTemplate.h"
 
 #include "content/Popups/PopupFrame.h"
+#include "content/Popups/WidgetViews.h"
+#include "content/Visuals/IconNames.h"
 #include "framework/Popup/CloseCurrentPopupButton.h"
 #include "interface/UILogic/Buttons/RefillButton.h"
 #include "interface/UILogic/Popup/OutOfLivesPopup.h"
@@ -37,17 +39,19 @@ engine::Template OutOfLivesPopupTemplate()
 		frame.title = "Out of lives";
 		frame.panelSize = {860.0F, 700.0F};
 		engine::GameObject& panel = BuildPopupFrame(root, frame);
-		AddText(panel, "Heart", {200.0F, 160.0F}, {-150.0F, 90.0F}, 140.0F, Color::Hex(0xE5484D), "+1");
+		AddIcon(panel, "Heart", Icons::Heart, {200.0F, 200.0F}, {-150.0F, 90.0F});
+		AddText(panel, "HeartGain", {200.0F, 120.0F}, {-150.0F, 96.0F}, 72.0F, Color::Hex(0xFFFFFF), "+1");
 		engine::Text& timer = AddText(panel, "Timer", {360.0F, 120.0F}, {130.0F, 90.0F}, 72.0F, Color::Hex(0x5A3A1E));
 		auto& popup = root.AddComponent<GameLogic::OutOfLivesPopup>(&timer);
 		AddRefillButton(panel, popup, true);
 		AddRefillButton(panel, popup, false);
 		// Neither offer may be payable; the player can always walk away.
 		engine::GameObject& close = AddUiChild(panel, "CloseButton", {110.0F, 110.0F}, {-350.0F, 270.0F});
-		AddPanel(close, Color::Hex(0xE5484D));
+		auto& closeImage = close.AddComponent<engine::Image>();
+		closeImage.SetSprite(engine::Sprite{Icons::Close});
+		closeImage.SetPreserveAspect(true);
 		close.AddComponent<engine::Button>();
 		close.AddComponent<Infastructure::CloseCurrentPopupButton>(&popup);
-		AddText(close, "Label", {100.0F, 100.0F}, {0.0F, 0.0F}, 60.0F, Color::Hex(0xFFFFFF), "X");
 	}};
 }
 

@@ -8,7 +8,6 @@
 #include "engine/Catalogue.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,8 +17,6 @@
 #include "framework/Popup/TestPopup1.h"
 #include "framework/Popup/TestPopup2.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace Kestrane::Content {
@@ -27,23 +24,6 @@ namespace Kestrane::Content {
 namespace {
 
 using engine::Color;
-
-// A round badge with a white mark: a dot over a bar ("i") or a bar over a dot ("!").
-std::shared_ptr<engine::Texture> Badge(const Color& color, bool exclamation)
-{
-	return engine::Texture::Generate(96, 96, [color, exclamation](float u, float v) {
-		const float dx = u - 0.5F;
-		const float dy = v - 0.5F;
-		const float radius = std::sqrt(dx * dx + dy * dy);
-		const float cover = std::clamp((0.48F - radius) * 96.0F, 0.0F, 1.0F);
-		const float dotY = exclamation ? 0.74F : 0.27F;
-		const bool dot = std::hypot(dx, v - dotY) < 0.07F;
-		const bool bar = std::abs(dx) < 0.055F && (exclamation ? (v > 0.2F && v < 0.62F) : (v > 0.4F && v < 0.8F));
-		if (dot || bar)
-			return Color{1, 1, 1, cover};
-		return Color{color.r, color.g, color.b, cover};
-	});
-}
 
 engine::Template InfoPopupTemplate()
 {
@@ -98,13 +78,6 @@ engine::Template TestPopupTemplate(std::string name, std::string title, Color ti
 	}};
 }
 
-}
-
-void RegisterInfoIcons(engine::SpriteLibrary& sprites)
-{
-	sprites.Add(InfoTipIcon, engine::SpriteImage{Badge(Color::Hex(0x3D8BFD), false)});
-	sprites.Add(InfoWarningIcon, engine::SpriteImage{Badge(Color::Hex(0xF5A623), true)});
-	sprites.Add(InfoImportantIcon, engine::SpriteImage{Badge(Color::Hex(0xE5484D), true)});
 }
 
 void RegisterPopupTemplates(engine::Catalogue& catalogue)

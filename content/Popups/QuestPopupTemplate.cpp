@@ -1,6 +1,7 @@
 #include "content/Popups/QuestPopupTemplate.h"
 
 #include "content/Popups/PopupFrame.h"
+#include "content/Visuals/IconNames.h"
 #include "framework/Popup/ButtonWraper.h"
 #include "framework/Popup/CloseCurrentPopupButton.h"
 #include "interface/UILogic/Counters/StarCounter.h"
@@ -44,7 +45,8 @@ GameLogic::QuestTask& BuildRow(engine::GameObject& panel, int index)
 	GameLogic::QuestTask::Parts parts;
 	engine::GameObject& iconObject = AddUiChild(row, "Icon", {110.0F, 110.0F}, {-320.0F, 0.0F});
 	parts.icon = &iconObject.AddComponent<engine::Image>();
-	parts.icon->SetColor(Color::Hex(0xF5C542));
+	parts.icon->SetPreserveAspect(true);
+	parts.icon->SetRaycastTarget(false);
 	parts.taskName = &AddText(row, "TaskName", {400.0F, 120.0F}, {-40.0F, 0.0F}, 44.0F, Color::Hex(0x5A3A1E));
 	parts.yesGreenButton = &AddBuyButton(row, "YesGreenButton", Color::Hex(0x6CC24A), parts.starsCount);
 	parts.yesGrayButton = &AddBuyButton(row, "YesGrayButton", Color::Hex(0x9A9A9A), parts.starsCount2);
@@ -84,10 +86,11 @@ engine::Template QuestPopupTemplate()
 		parts.starCounter = &counter;
 		auto& popup = root.AddComponent<GameLogic::QuestPopup>(parts);
 		engine::GameObject& close = AddUiChild(panel, "CloseButton", {110.0F, 110.0F}, {-370.0F, 360.0F});
-		AddPanel(close, Color::Hex(0xE5484D));
+		auto& closeImage = close.AddComponent<engine::Image>();
+		closeImage.SetSprite(engine::Sprite{Icons::Close});
+		closeImage.SetPreserveAspect(true);
 		close.AddComponent<engine::Button>();
 		close.AddComponent<Infastructure::CloseCurrentPopupButton>(&popup);
-		AddText(close, "Label", {100.0F, 100.0F}, {0.0F, 0.0F}, 60.0F, Color::Hex(0xFFFFFF), "X");
 	}};
 }
 

@@ -2,7 +2,9 @@
 
 #include "content/Boot/UiLayout.h"
 #include "content/Popups/PopupFrame.h"
+#include "content/Popups/WidgetViews.h"
 #include "content/Scenes/LobbyWidgets.h"
+#include "content/Visuals/IconNames.h"
 #include "content/Visuals/LobbyPieceLook.h"
 #include "framework/Data/Quest/QuestGroupData.h"
 #include "framework/Popup/ButtonWraper.h"
@@ -134,17 +136,18 @@ void BuildHearts(engine::GameObject& panel)
 {
 	engine::GameObject& hearts = AddUiChild(panel, "Hearts", {300.0F, 110.0F}, {300.0F, 840.0F});
 	AddImage(hearts, Color{0.12F, 0.12F, 0.18F, 0.6F});
-	AddLabel(hearts, "HeartIcon", "<3", {90.0F, 100.0F}, {-100.0F, 0.0F}, 64.0F, Color::Hex(0xE5484D)).SetRaycastTarget(false);
+	AddIcon(hearts, "HeartIcon", Icons::Heart, {96.0F, 96.0F}, {-100.0F, 0.0F});
 	GameLogic::HeartUI::Parts parts;
 	parts.heartCountText = &AddLabel(hearts, "HeartCount", "0", {80.0F, 100.0F}, {-20.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF));
 	parts.heartCountText->SetRaycastTarget(false);
 	parts.timerText = &AddLabel(hearts, "HeartTimer", "", {150.0F, 100.0F}, {80.0F, 0.0F}, 44.0F, Color::Hex(0xFFFFFF));
 	parts.timerText->SetRaycastTarget(false);
 	engine::GameObject& plus = AddUiChild(hearts, "PlusButton", {80.0F, 80.0F}, {190.0F, 0.0F});
-	AddImage(plus, Color::Hex(0x6CC24A));
+	auto& plusImage = plus.AddComponent<engine::Image>();
+	plusImage.SetSprite(engine::Sprite{Icons::Plus});
+	plusImage.SetPreserveAspect(true);
 	plus.AddComponent<engine::Button>();
 	parts.plusButton = &plus.AddComponent<Infastructure::ButtonWraper>();
-	AddLabel(plus, "Label", "+", {80.0F, 80.0F}, {0.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
 	hearts.AddComponent<GameLogic::HeartUI>(parts);
 }
 
@@ -175,7 +178,7 @@ Hud BuildHud(engine::Runtime& runtime)
 	AddImage(stars, Color{0.12F, 0.12F, 0.18F, 0.6F});
 	engine::Text& starText = AddLabel(stars, "StarCount", "0", {200.0F, 100.0F}, {30.0F, 0.0F}, 64.0F, Color::Hex(0xFFD54A));
 	starText.SetRaycastTarget(false);
-	AddLabel(stars, "StarIcon", "*", {80.0F, 100.0F}, {-90.0F, 0.0F}, 80.0F, Color::Hex(0xFFD54A)).SetRaycastTarget(false);
+	AddIcon(stars, "StarIcon", Icons::Star, {96.0F, 96.0F}, {-90.0F, 0.0F});
 	hud.starCounter = &stars.AddComponent<GameLogic::StarCounter>(&starText);
 	BuildHearts(panel);
 	BuildPlayButton(panel);

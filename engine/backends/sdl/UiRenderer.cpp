@@ -66,6 +66,18 @@ Vector2 Rotate(const Vector2& point, const Vector2& centre, float degrees)
 	return centre + Vector2{d.x * std::cos(radians) - d.y * std::sin(radians), d.x * std::sin(radians) + d.y * std::cos(radians)};
 }
 
+// The picture's part of its texture as (left, top, right, bottom) in 0..1, v down.
+Vector4 RegionOf(const SpriteImage* image)
+{
+	if (image == nullptr || !image->texture || image->regionWidth <= 0 || image->regionHeight <= 0)
+		return Vector4{0, 0, 1, 1};
+	const auto width = static_cast<float>(image->texture->width());
+	const auto height = static_cast<float>(image->texture->height());
+	return Vector4{static_cast<float>(image->regionX) / width, static_cast<float>(image->regionY) / height,
+		static_cast<float>(image->regionX + image->regionWidth) / width,
+		static_cast<float>(image->regionY + image->regionHeight) / height};
+}
+
 // Radial fill origins by index: bottom, right, top, left.
 float RadialStart(int origin)
 {
@@ -183,10 +195,11 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
 	Use(Batch{resources.TextureFor(image ? image->texture : nullptr), false,
 		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer});
+	_region = RegionOf(image);
 	Vector2 min = item.screenRect.min();
 	Vector2 max = item.screenRect.max();
 	if (item.preserveAspect && image && image->texture) {
-		const float aspect = static_cast<float>(image->texture->width()) / static_cast<float>(image->texture->height());
+		const float aspect = static_cast<float>(image->width()) / static_cast<float>(image->height());
 		const Vector2 size = max - min;
 		const Vector2 fitted = size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
 		min += (size - fitted) * 0.5F;
@@ -227,7 +240,7 @@ void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, fl
 {
 	const Vector2 min = item.screenRect.min();
 	const Vector2 max = item.screenRect.max();
-	const Vector2 texture{static_cast<float>(image.texture->width()), static_cast<float>(image.texture->height())};
+	const Vector2 texture{static_cast<float>(image.width()), static_cast<float>(image.height())};
 	Vector2 low{image.borderLeft * scale, image.borderBottom * scale};
 	Vector2 high{image.borderRight * scale, image.borderTop * scale};
 	const Vector2 size = max - min;
@@ -253,6 +266,7 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
 		return;
 	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer});
+	_region = Vector4{0, 0, 1, 1};
 	const float scale = item.fontSize / _font.bakedSize();
 	const float maxWidth = item.screenRect.width / scale;
 	// Lines break at newlines and, where a line would overflow the rectangle, at the last space.
@@ -298,7 +312,8 @@ void UiRenderer::Quad(const UiDrawItem& item, Vector2 min, Vector2 max, Vector2 
 	const auto corner = [&](float x, float y, float u, float v) {
 		const Vector2 local{(x - rect.x) / rect.width, (y - rect.y) / rect.height};
 		// Textures are stored top row first; sprite coordinates have v growing upwards.
-		return UiVertex{Rotate({x, y}, centre, item.rotation), {u, 1.0F - v}, item.color, local};
+		const Vector2 uv{_region.x + u * (_region.z - _region.x), _region.y + (1.0F - v) * (_region.w - _region.y)};
+		return UiVertex{Rotate({x, y}, centre, item.rotation), uv, item.color, local};
 	};
 	const UiVertex corners[4] = {corner(min.x, min.y, uvMin.x, uvMin.y), corner(min.x, max.y, uvMin.x, uvMax.y),
 		corner(max.x, max.y, uvMax.x, uvMax.y), corner(max.x, min.y, uvMax.x, uvMin.y)};

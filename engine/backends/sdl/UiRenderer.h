@@ -76,6 +76,8 @@ private:
 	Vector2 _screen{1, 1};
 	Batch _batch;
 	UiLayer _layer;
+	// The current picture's part of its texture (left, top, right, bottom; 0..1, v down).
+	Vector4 _region{0, 0, 1, 1};
 	std::vector<UiVertex> _vertices;
 	// The camera-space batches of this frame, replayed into the depth buffer once their colours are down.
 	std::vector<RecordedBatch> _recorded;

@@ -96,6 +96,8 @@ void UpdateSizes(Session& session)
 	session.points = Vector2{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 	if (session.runtime->ui().screenSize() != session.drawable)
 		session.runtime->ui().SetScreenSize(session.drawable);
+	// Vector pictures are drawn for the pixels they will cover on this screen.
+	session.runtime->render().sprites().SetPixelScale(session.runtime->ui().scaleFactor());
 }
 
 // Window points with y down become drawable pixels with y up.

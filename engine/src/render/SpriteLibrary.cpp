@@ -37,10 +37,47 @@ SpriteLibrary::SpriteLibrary()
 	Add(Circle, SpriteImage{Disc(128, 64.0F)});
 }
 
+int SpriteImage::width() const { return regionWidth > 0 && regionHeight > 0 ? regionWidth : texture ? texture->width() : 0; }
+
+int SpriteImage::height() const
+{
+	return regionWidth > 0 && regionHeight > 0 ? regionHeight : texture ? texture->height() : 0;
+}
+
 void SpriteLibrary::Add(const std::string& name, SpriteImage image) { _sprites[name] = std::move(image); }
+
+void SpriteLibrary::AddSource(Source source) { _sources.push_back(std::move(source)); }
+
+void SpriteLibrary::SetPixelScale(float pixelsPerUnit)
+{
+	constexpr float Tolerance = 0.05F;
+	if (pixelsPerUnit <= 0.0F || std::abs(pixelsPerUnit - _pixelScale) <= _pixelScale * Tolerance)
+		return;
+	_pixelScale = pixelsPerUnit;
+	_drawnSources = 0;
+}
+
+// A source may add pictures (and, in principle, sources); the count is taken before each call.
+void SpriteLibrary::RunPendingSources() const
+{
+	while (_drawnSources < _sources.size()) {
+		const Source source = _sources[_drawnSources++];
+		source(const_cast<SpriteLibrary&>(*this), _pixelScale);
+	}
+}
+
+std::vector<std::string> SpriteLibrary::Names() const
+{
+	RunPendingSources();
+	std::vector<std::string> names;
+	for (const auto& entry : _sprites)
+		names.push_back(entry.first);
+	return names;
+}
 
 const SpriteImage* SpriteLibrary::TryGet(const std::string& name) const
 {
+	RunPendingSources();
 	const auto found = _sprites.find(name);
 	return found == _sprites.end() ? nullptr : &found->second;
 }

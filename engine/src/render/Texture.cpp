@@ -15,6 +15,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace engine {
@@ -36,6 +39,15 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, bool smo
 {
 	assert(width > 0 && height > 0 && _rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U &&
 		"a texture needs width x height RGBA pixels");
+}
+
+bool Texture::SavePng(const std::string& path) const
+{
+	if (stbi_write_png(path.c_str(), _width, _height, 4, _rgba.data(), _width * 4) == 0) {
+		Log::Error("Cannot write the image \"" + path + "\"");
+		return false;
+	}
+	return true;
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path)

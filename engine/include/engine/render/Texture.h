@@ -17,6 +17,8 @@ public:
 
 	/// Decodes a PNG file; logs an error naming the file and returns null when it cannot be read.
 	[[nodiscard]] static std::shared_ptr<Texture> LoadPng(const std::string& path);
+	/// Writes the texture as a PNG file; logs an error naming the file and returns false when it cannot.
+	bool SavePng(const std::string& path) const;
 	/// Paints a texture procedurally: `paint` receives the centre of each pixel in 0..1 (u right, v down).
 	[[nodiscard]] static std::shared_ptr<Texture> Generate(int width, int height,
 		const std::function<Color(float u, float v)>& paint, bool smooth = true);

@@ -1,0 +1,58 @@
+#include "content/Visuals/IconAtlas.h"
+
+#include "engine/Log.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace Kestrane::Content::Visuals {
+
+std::string SpritesDir(const std::string& assetsDir) { return (std::filesystem::path(assetsDir) / "sprites").string(); }
+
+std::vector<IconFile> ListIconFiles(const std::string& spritesDir)
+{
+	std::vector<IconFile> icons;
+	std::error_code failure;
+	if (!std::filesystem::is_directory(spritesDir, failure)) {
+		engine::Log::Error("The sprites folder \"" + spritesDir + "\" is missing; the game's pictures are drawn as plain shapes");
+		return icons;
+	}
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(spritesDir, failure)) {
+		if (!entry.is_regular_file() || entry.path().extension() != ".svg")
+			continue;
+		std::filesystem::path name = std::filesystem::relative(entry.path(), spritesDir);
+		name.replace_extension();
+		icons.push_back({name.generic_string(), entry.path().string()});
+	}
+	std::sort(icons.begin(), icons.end(), [](const IconFile& a, const IconFile& b) { return a.name < b.name; });
+	return icons;
+}
+
+IconPixels PixelSizeOf(const IconFile& icon, float pixelsPerUnit)
+{
+	const auto size = engine::VectorImage::Size(icon.path);
+	if (!size)
+		return {};
+	const auto pixels = [pixelsPerUnit](float units) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); };
+	return {pixels(size->x), pixels(size->y)};
+}
+
+void AddIconAtlas(engine::SpriteLibrary& sprites, const std::string& spritesDir)
+{
+	sprites.AddSource([spritesDir](engine::SpriteLibrary& library, float pixelsPerUnit) {
+		std::vector<engine::SpriteAtlasEntry> entries;
+		for (const IconFile& icon : ListIconFiles(spritesDir)) {
+			const IconPixels pixels = PixelSizeOf(icon, pixelsPerUnit);
+			if (pixels.width > 0)
+				entries.push_back({icon.name, engine::VectorImage::Rasterise(icon.path, pixels.width, pixels.height)});
+		}
+		engine::SpriteAtlas::PackInto(library, entries);
+	});
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class SpriteLibrary;
+}
+
+namespace Kestrane::Content::Visuals {
+
+/// One vector picture of the game: its sprite name is its path under the sprites folder without ".svg"
+/// ("Icons/Star" is sprites/Icons/Star.svg), so a designer adds a picture by adding a file.
+struct IconFile {
+	std::string name;
+	std::string path;
+};
+
+/// The sprites folder of an assets folder.
+[[nodiscard]] std::string SpritesDir(const std::string& assetsDir);
+/// Every SVG file under `spritesDir`, sorted by name; an error naming the folder when it is missing.
+[[nodiscard]] std::vector<IconFile> ListIconFiles(const std::string& spritesDir);
+/// The size in pixels a picture is drawn at: its own size (canvas units at the 1080 x 1920 reference)
+/// times `pixelsPerUnit`, at least one pixel; zero when the file cannot be read.
+struct IconPixels {
+	int width = 0;
+	int height = 0;
+};
+[[nodiscard]] IconPixels PixelSizeOf(const IconFile& icon, float pixelsPerUnit);
+
+/// Adds every picture under `spritesDir` to the library as one atlas, drawn for the library's pixel scale
+/// (again when the window's scale changes). Pictures that cannot be read are left out with an error each.
+void AddIconAtlas(engine::SpriteLibrary& sprites, const std::string& spritesDir);
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteLibrary;
+class Texture;
+
+/// One picture to pack: its name in the library and its pixels.
+struct SpriteAtlasEntry {
+	std::string name;
+	std::shared_ptr<const Texture> picture;
+};
+
+/// Packs many pictures into one texture, so the renderer draws them from a single texture binding.
+class SpriteAtlas final {
+public:
+	/// Packs the pictures in rows (tallest first, a transparent gutter around each so smooth sampling never
+	/// bleeds a neighbour in) into a texture at most `maxWidth` wide, and registers each under its name with
+	/// its region. Entries without a picture are skipped. Returns the atlas texture (null when empty).
+	static std::shared_ptr<const Texture> PackInto(SpriteLibrary& library, const std::vector<SpriteAtlasEntry>& entries,
+		int maxWidth = 2048);
+
+	/// Transparent pixels around each picture.
+	static constexpr int Gutter = 2;
+};
+
+}
