@@ -63,6 +63,7 @@ Infastructure::LoadingCurtain& CreateLoadingCurtain(
 	auto& picture = AddUiChild(transition, "Picture", {820.0F, 820.0F}, {0.0F, 260.0F}).AddComponent<engine::Image>();
 	picture.SetPreserveAspect(true);
 	auto& tip = AddLabel(transition, "Tip", "", {900.0F, 220.0F}, {0.0F, -330.0F}, 46.0F, Color::Hex(0x5A3A1E));
+	tip.SetFont(engine::FontFace::Body);
 	auto& loading = AddLabel(transition, "Loading", "Loading...", {600.0F, 100.0F}, {0.0F, -620.0F}, 60.0F, Color::Hex(0x3B7DD8));
 	transition.SetActive(false);
 

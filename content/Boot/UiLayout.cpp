@@ -25,6 +25,7 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, cons
 	label.SetText(text);
 	label.SetFontSize(fontSize);
 	label.SetColor(color);
+	label.SetFont(engine::FontFace::Display);
 	label.SetRaycastTarget(false);
 	return label;
 }

@@ -57,6 +57,7 @@ engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOp
 		text.SetText(options.title);
 		text.SetFontSize(64.0F);
 		text.SetColor(engine::Color::Hex(0x5A3A1E));
+		text.SetFont(engine::FontFace::Display);
 		text.SetRaycastTarget(false);
 	}
 	return panel;
@@ -79,6 +80,7 @@ engine::Text& AddText(engine::GameObject& parent, const std::string& name, engin
 	text.SetText(value);
 	text.SetFontSize(fontSize);
 	text.SetColor(color);
+	text.SetFont(engine::FontFace::Display);
 	text.SetRaycastTarget(false);
 	return text;
 }

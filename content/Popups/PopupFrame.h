@@ -35,7 +35,7 @@ engine::GameObject& AddUiChild(engine::GameObject& parent, const std::string& na
 /// A rounded, sliced panel image of `color` on `object`.
 engine::Image& AddPanel(engine::GameObject& object, engine::Color color);
 
-/// A label child of `parent` that never catches taps.
+/// A label child of `parent` in the display face that never catches taps.
 engine::Text& AddText(engine::GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at,
 	float fontSize, engine::Color color, const std::string& value = {});
 

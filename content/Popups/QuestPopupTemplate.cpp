@@ -48,6 +48,7 @@ GameLogic::QuestTask& BuildRow(engine::GameObject& panel, int index)
 	parts.icon->SetPreserveAspect(true);
 	parts.icon->SetRaycastTarget(false);
 	parts.taskName = &AddText(row, "TaskName", {400.0F, 120.0F}, {-40.0F, 0.0F}, 44.0F, Color::Hex(0x5A3A1E));
+	parts.taskName->SetFont(engine::FontFace::Body);
 	parts.yesGreenButton = &AddBuyButton(row, "YesGreenButton", Color::Hex(0x6CC24A), parts.starsCount);
 	parts.yesGrayButton = &AddBuyButton(row, "YesGrayButton", Color::Hex(0x9A9A9A), parts.starsCount2);
 	parts.buttonArea = &parts.yesGreenButton->gameObject();

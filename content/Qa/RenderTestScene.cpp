@@ -136,6 +136,28 @@ engine::Image& AddPanelImage(GameObject& object, const Color& color)
 	return image;
 }
 
+// What designers type into the sheets (curly quotes, dashes, the ellipsis, the euro, Latin Extended-A), a
+// number with its outline, a character no face has (drawn as a box) and a text far too long for its panel.
+void BuildTypeSamples(GameObject& root)
+{
+	GameObject& panel = AddElement(root, "TypePanel", {0.5F, 0.5F}, {960.0F, 420.0F}, {0.0F, -420.0F});
+	AddPanelImage(panel, Color::Hex(0x2E3A59, 0.9F));
+	GameObject& quotes = AddElement(panel, "Punctuation", {0.5F, 0.5F}, {900.0F, 90.0F}, {0.0F, 150.0F});
+	AddText(quotes, "It\u2019s time \u2014 go\u2026 \u201CZa\u017C\u00F3\u0142\u0107\u201D 5\u20AC", 60.0F, Color::White())
+		.SetFont(engine::FontFace::Display);
+	GameObject& number = AddElement(panel, "Number", {0.5F, 0.5F}, {420.0F, 110.0F}, {-220.0F, 40.0F});
+	auto& digits = AddText(number, "12 345", 96.0F, Color::Hex(0xFFD54A));
+	digits.SetFont(engine::FontFace::Display);
+	digits.SetEffect(engine::TextEffect::Outline, Color::Hex(0x5A3A1E), 6.0F);
+	GameObject& missing = AddElement(panel, "Missing", {0.5F, 0.5F}, {420.0F, 110.0F}, {220.0F, 40.0F});
+	AddText(missing, "Snow \u2603", 64.0F, Color::White());
+	GameObject& longText = AddElement(panel, "LongText", {0.5F, 0.5F}, {900.0F, 150.0F}, {0.0F, -120.0F});
+	std::string words;
+	for (int i = 0; i < 300; ++i)
+		words += "fence\n";
+	AddText(longText, words + std::string(3000, 'a'), 48.0F, Color::Hex(0xCFE3FF));
+}
+
 engine::Text& BuildOverlay(engine::Runtime& runtime)
 {
 	GameObject& root = runtime.CreateGameObject("QaCanvas");
@@ -154,6 +176,8 @@ engine::Text& BuildOverlay(engine::Runtime& runtime)
 	auto& button = buttonObject.AddComponent<engine::Button>();
 	GameObject& label = AddElement(buttonObject, "Label", {0.5F, 0.5F}, {520.0F, 130.0F}, {0.0F, 0.0F});
 	AddText(label, "Tap me", 64.0F, Color::White());
+
+	BuildTypeSamples(root);
 
 	const engine::Ref<engine::Text> counterRef(counter);
 	auto clicks = std::make_shared<int>(0);

@@ -52,6 +52,8 @@ using engine::Color;
 using engine::Vector3;
 
 constexpr float PieceBuildSeconds = 1.2F;
+// Numbers over the scene carry a dark outline so they read on sky, grass and panels alike.
+const Color NumberOutline{0.16F, 0.1F, 0.05F, 0.85F};
 constexpr int PiecesPerRow = 3;
 
 engine::Camera& BuildWorld(engine::Runtime& runtime)
@@ -139,9 +141,9 @@ void BuildHearts(engine::GameObject& panel)
 	AddIcon(hearts, "HeartIcon", Icons::Heart, {96.0F, 96.0F}, {-100.0F, 0.0F});
 	GameLogic::HeartUI::Parts parts;
 	parts.heartCountText = &AddLabel(hearts, "HeartCount", "0", {80.0F, 100.0F}, {-20.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF));
-	parts.heartCountText->SetRaycastTarget(false);
+	parts.heartCountText->SetEffect(engine::TextEffect::Outline, NumberOutline, 4.0F);
 	parts.timerText = &AddLabel(hearts, "HeartTimer", "", {150.0F, 100.0F}, {80.0F, 0.0F}, 44.0F, Color::Hex(0xFFFFFF));
-	parts.timerText->SetRaycastTarget(false);
+	parts.timerText->SetEffect(engine::TextEffect::Outline, NumberOutline, 3.0F);
 	engine::GameObject& plus = AddUiChild(hearts, "PlusButton", {80.0F, 80.0F}, {190.0F, 0.0F});
 	auto& plusImage = plus.AddComponent<engine::Image>();
 	plusImage.SetSprite(engine::Sprite{Icons::Plus});
@@ -177,7 +179,7 @@ Hud BuildHud(engine::Runtime& runtime)
 	engine::GameObject& stars = AddUiChild(panel, "Stars", {260.0F, 110.0F}, {-340.0F, 840.0F});
 	AddImage(stars, Color{0.12F, 0.12F, 0.18F, 0.6F});
 	engine::Text& starText = AddLabel(stars, "StarCount", "0", {200.0F, 100.0F}, {30.0F, 0.0F}, 64.0F, Color::Hex(0xFFD54A));
-	starText.SetRaycastTarget(false);
+	starText.SetEffect(engine::TextEffect::Outline, NumberOutline, 4.0F);
 	AddIcon(stars, "StarIcon", Icons::Star, {96.0F, 96.0F}, {-90.0F, 0.0F});
 	hud.starCounter = &stars.AddComponent<GameLogic::StarCounter>(&starText);
 	BuildHearts(panel);
@@ -192,7 +194,7 @@ Hud BuildHud(engine::Runtime& runtime)
 	engine::Image& badgeImage = AddImage(badge, Color::Hex(0xE5484D));
 	badgeImage.SetRaycastTarget(false);
 	engine::Text& badgeCount = AddLabel(badge, "Count", "", {80.0F, 80.0F}, {0.0F, 0.0F}, 48.0F, Color::Hex(0xFFFFFF));
-	badgeCount.SetRaycastTarget(false);
+	badgeCount.SetEffect(engine::TextEffect::Outline, NumberOutline, 3.0F);
 	badge.AddComponent<GameLogic::AvaibleQuestMark>(&badgeImage, &badgeCount);
 	hud.questButton = &questButton;
 	BuildLobbyWidgets(panel);

@@ -39,6 +39,9 @@ Color Multiply(const Color& a, const Color& b)
 	return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// A label shrinks to fit down to this share of its size unless it names its own floor.
+constexpr float DefaultMinFontShare = 0.6F;
+
 UiDrawItem MakeItem(const UiNode& node, const Graphic& graphic)
 {
 	UiDrawItem item;
@@ -120,8 +123,20 @@ std::vector<UiDrawItem> UiSystem::CollectDrawList()
 			UiDrawItem item = MakeItem(node, *text);
 			item.kind = UiDrawItem::Kind::Text;
 			item.text = text->text();
-			item.fontSize = text->fontSize() * pixelsPerUnit;
+			// Glyphs grow and shrink with their element (a popup scaling in), not only with the screen.
+			const Vector2 size = node.rect->size();
+			const float scale = size.y > 0.0F ? item.screenRect.height / size.y
+				: size.x > 0.0F ? item.screenRect.width / size.x
+				: pixelsPerUnit;
+			item.fontSize = text->fontSize() * (item.rotation == 0.0F ? scale : pixelsPerUnit);
+			item.minFontSize = (text->minFontSize() > 0.0F ? text->minFontSize() : text->fontSize() * DefaultMinFontShare) *
+				(item.fontSize / std::max(text->fontSize(), 1e-6F));
 			item.alignment = text->alignment();
+			item.font = text->font();
+			item.effect = text->effect();
+			item.effectColor = text->effectColor();
+			item.effectColor.a *= item.color.a;
+			item.effectDistance = text->effectDistance() * (item.fontSize / std::max(text->fontSize(), 1e-6F));
 			items.push_back(std::move(item));
 		}
 	}

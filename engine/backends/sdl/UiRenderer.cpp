@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/TextLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -88,11 +89,11 @@ float RadialStart(int origin)
 
 }
 
-bool UiRenderer::Initialise(bool gles, const std::string& fontPath)
+bool UiRenderer::Initialise(bool gles, const FontFiles& fonts)
 {
 	if (!_shader.Build("ui", UiVertexSource, UiFragmentSource, gles))
 		return false;
-	_font.Load(fontPath);
+	_font.Load(fonts);
 	glGenVertexArrays(1, &_array);
 	glGenBuffers(1, &_buffer);
 	glBindVertexArray(_array);
@@ -267,40 +268,49 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 		return;
 	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer});
 	_region = Vector4{0, 0, 1, 1};
-	const float scale = item.fontSize / _font.bakedSize();
-	const float maxWidth = item.screenRect.width / scale;
-	// Lines break at newlines and, where a line would overflow the rectangle, at the last space.
-	std::vector<std::u32string> lines{{}};
-	for (char32_t codePoint : DecodeUtf8(item.text)) {
-		if (codePoint == U'\n') {
-			lines.emplace_back();
-			continue;
-		}
-		lines.back().push_back(codePoint);
-		const std::size_t space = lines.back().rfind(U' ');
-		if (_font.Measure(lines.back()) > maxWidth && space != std::u32string::npos && space > 0) {
-			std::u32string rest = lines.back().substr(space + 1);
-			lines.back().resize(space);
-			lines.push_back(std::move(rest));
-		}
-	}
-	const float lineHeight = (_font.ascent() - _font.descent()) * scale;
-	const float blockHeight = lineHeight * static_cast<float>(lines.size());
+	const FontFace face = item.font;
+	const float baked = _font.bakedSize();
+	const float lineRatio = (_font.ascent(face) - _font.descent(face)) / baked;
 	const Rect& rect = item.screenRect;
+	const TextLayout layout = TextLayout::Fit(DecodeUtf8(item.text), {rect.width, rect.height}, item.fontSize,
+		item.minFontSize, lineRatio, [this, face, baked](char32_t codePoint) { return _font.Advance(face, codePoint) / baked; });
+	if (layout.lines.empty())
+		return;
+	const float scale = layout.fontSize / baked;
+	const float lineHeight = lineRatio * layout.fontSize;
+	const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
 	const float vertical = VerticalFraction(item.alignment);
 	const float blockTop = vertical >= 1.0F ? rect.y + rect.height
 		: vertical <= 0.0F ? rect.y + blockHeight
 		: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
-	for (std::size_t line = 0; line < lines.size(); ++line) {
-		const float width = _font.Measure(lines[line]) * scale;
-		float pen = rect.x + (rect.width - width) * HorizontalFraction(item.alignment);
-		const float baseline = blockTop - _font.ascent() * scale - lineHeight * static_cast<float>(line);
-		for (char32_t codePoint : lines[line]) {
-			const GlyphQuad& glyph = _font.Glyph(codePoint);
-			if (glyph.x1 > glyph.x0)
-				Quad(item, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale}, {pen + glyph.x1 * scale, baseline + glyph.y1 * scale},
-					{glyph.u0, 1.0F - glyph.v1}, {glyph.u1, 1.0F - glyph.v0});
-			pen += glyph.advance * scale;
+	// The effect goes down first, so the glyphs sit on top of it: eight offset copies make an outline,
+	// one copy down and to the right a shadow.
+	std::vector<Vector2> offsets;
+	const float distance = item.effectDistance * (layout.fontSize / item.fontSize);
+	if (item.effect == TextEffect::Outline && distance > 0.0F)
+		for (int i = 0; i < 8; ++i) {
+			const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0F;
+			offsets.push_back({std::cos(angle) * distance, std::sin(angle) * distance});
+		}
+	else if (item.effect == TextEffect::Shadow && distance > 0.0F)
+		offsets.push_back({distance * 0.5F, -distance});
+	UiDrawItem effect = item;
+	effect.color = item.effectColor;
+	for (int pass = 0; pass <= static_cast<int>(offsets.size()); ++pass) {
+		const bool glyphs = pass == static_cast<int>(offsets.size());
+		const Vector2 shift = glyphs ? Vector2{0, 0} : offsets[static_cast<std::size_t>(pass)];
+		const UiDrawItem& drawn = glyphs ? item : effect;
+		for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+			const float width = TextLayout::Measure(layout.lines[line], [this, face](char32_t c) { return _font.Advance(face, c); }) * scale;
+			float pen = rect.x + (rect.width - width) * HorizontalFraction(item.alignment) + shift.x;
+			const float baseline = blockTop - _font.ascent(face) * scale - lineHeight * static_cast<float>(line) + shift.y;
+			for (char32_t codePoint : layout.lines[line]) {
+				const GlyphQuad& glyph = _font.Glyph(face, codePoint);
+				if (glyph.x1 > glyph.x0)
+					Quad(drawn, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale},
+						{pen + glyph.x1 * scale, baseline + glyph.y1 * scale}, {glyph.u0, 1.0F - glyph.v1}, {glyph.u1, 1.0F - glyph.v0});
+				pen += glyph.advance * scale;
+			}
 		}
 	}
 }

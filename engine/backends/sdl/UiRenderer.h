@@ -27,7 +27,7 @@ class GlResources;
 /// Overlay items are drawn flat over everything.
 class UiRenderer final {
 public:
-	bool Initialise(bool gles, const std::string& fontPath);
+	bool Initialise(bool gles, const FontFiles& fonts);
 	~UiRenderer();
 
 	/// Draws the camera-space items of the list. `scale` is the UI scale factor (pixels per canvas unit),

@@ -217,7 +217,7 @@ int RunWindowed(engine::Runtime& runtime, const WindowOptions& options, const st
 	session->window = Open(options);
 	int result = 1;
 	if (session->window.context != nullptr) {
-		const std::string font = FontAtlas::FindFontFile();
+		const FontFiles font = FontAtlas::FindFontFiles();
 		if (session->scene.Initialise(session->window.gles) && session->ui.Initialise(session->window.gles, font)) {
 			UpdateSizes(*session);
 			const SdlAudioDevice audio(runtime.audio());

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -36,6 +37,13 @@ struct UiDrawItem {
 	/// Glyph height in pixels.
 	float fontSize = 0.0F;
 	Alignment alignment = Alignment::MiddleCenter;
+	/// The floor that shrinking to fit may reach, pixels.
+	float minFontSize = 0.0F;
+	FontFace font = FontFace::Body;
+	TextEffect effect = TextEffect::None;
+	/// The effect's colour with the item's alpha applied, and its width in pixels.
+	Color effectColor;
+	float effectDistance = 0.0F;
 
 	/// The layer the item belongs to: its sorting canvas's order and mode.
 	int sortOrder = 0;
