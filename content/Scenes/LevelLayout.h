@@ -6,22 +6,22 @@ namespace Kestrane::Content {
 /// Where the level's parts stand, in world units: the zone around the origin's rows of animals, the path
 /// looping round it, the row of places above the path's far side, and the road beyond with the buses.
 struct LevelLayout {
-	// The puzzle zone holds the level files' start points (x -3..3, z -0.5..3.2).
+	// The puzzle zone holds the level files' start points (x -2.6..2.6, z -0.5..3.2).
 	static constexpr float ZoneCenterZ = 1.3F;
-	static constexpr float ZoneHalfWidth = 3.4F;
-	static constexpr float ZoneHalfDepth = 2.3F;
+	static constexpr float ZoneHalfWidth = 3.2F;
+	static constexpr float ZoneHalfDepth = 2.2F;
 	// The path: a rounded rectangle round the zone.
-	static constexpr float PathHalfWidth = 4.6F;
-	static constexpr float PathNearZ = -1.9F;
-	static constexpr float PathFarZ = 4.8F;
+	static constexpr float PathHalfWidth = 4.1F;
+	static constexpr float PathNearZ = -1.7F;
+	static constexpr float PathFarZ = 4.6F;
 	static constexpr float PathCorner = 1.2F;
 	// The waiting places.
 	static constexpr int OpenPlaces = 5;
 	static constexpr int LockedPlaces = 3;
-	static constexpr float PlaceSpacing = 1.15F;
-	static constexpr float PlacesZ = 6.0F;
+	static constexpr float PlaceSpacing = 1.0F;
+	static constexpr float PlacesZ = 5.7F;
 	// The road and the bus stops.
-	static constexpr float RoadZ = 8.4F;
+	static constexpr float RoadZ = 8.0F;
 	static constexpr float BusSpawnX = -14.0F;
 	static constexpr float BusWaitX = -3.6F;
 	static constexpr float BusBoardX = 0.4F;

@@ -29,14 +29,17 @@ using engine::Vector3;
 using L = LevelLayout;
 using Visuals::VisualParts;
 
+// The place look is a little wider than the row's spacing.
+constexpr float PlaceScale = 0.85F;
+
 void BuildCamera(engine::Runtime& runtime)
 {
 	engine::GameObject& cameraObject = runtime.CreateGameObject("Main Camera");
 	cameraObject.SetTag(engine::Camera::MainCameraTag);
-	cameraObject.transform().SetPosition({0.0F, 19.0F, -7.5F});
-	cameraObject.transform().LookAt({0.0F, 0.0F, 3.6F});
+	cameraObject.transform().SetPosition({0.0F, 17.0F, -4.4F});
+	cameraObject.transform().LookAt({0.0F, 0.0F, 3.1F});
 	auto& camera = cameraObject.AddComponent<engine::Camera>();
-	camera.SetFieldOfView(52.0F);
+	camera.SetFieldOfView(44.0F);
 	camera.SetBackgroundColor(Color::Hex(0x9AD7F0));
 	engine::DirectionalLight sun = runtime.render().light();
 	sun.direction = Vector3{0.35F, -1.0F, 0.45F};
@@ -124,6 +127,7 @@ GameLogic::Placer& BuildPlaces(engine::Runtime& runtime)
 		engine::GameObject& look = Visuals::PlaceLook::Build(row.transform());
 		look.SetName("Place" + std::to_string(i));
 		look.transform().SetPosition({L::PlaceX(i), 0.02F, L::PlacesZ});
+		look.transform().SetLocalScale({PlaceScale, PlaceScale, PlaceScale});
 		GameLogic::Place::Parts parts;
 		if (engine::GameObject* pad = VisualParts::TryFindNode(look, Visuals::PlaceLook::PadName))
 			parts.meshRender = pad->TryGetComponent<engine::MeshRenderer>();

@@ -41,8 +41,9 @@ engine::Template LevelTemplates::EscapeAnimalStorage()
 engine::Template LevelTemplates::UFOController()
 {
 	return engine::Template{"UFOController", [](engine::GameObject& root) {
-		root.transform().SetPosition(LevelLayout::SaucerHome);
-		Visuals::SaucerLook::Build(root.transform());
+		// The saucer waits high above the far corner of the road, out of the player's way.
+		engine::GameObject& home = Visuals::VisualParts::AddNode(root.transform(), "Home", LevelLayout::SaucerHome);
+		Visuals::SaucerLook::Build(home.transform());
 		root.AddComponent<GameLogic::UFOController>();
 	}};
 }
