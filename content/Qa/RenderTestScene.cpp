@@ -1,6 +1,7 @@
 #include "content/Qa/RenderTestScene.h"
 
 #include "content/Qa/QaTapTarget.h"
+#include "content/Scenes/GameScene.h"
 #include "content/Qa/VisualsGalleryScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -275,7 +276,8 @@ void RegisterQaScenes(engine::Runtime& runtime)
 
 bool IsQaScene(std::string_view name)
 {
-	return name == RenderTestSceneName || name == CameraCanvasTestSceneName || name == VisualsGallerySceneName;
+	return name == RenderTestSceneName || name == CameraCanvasTestSceneName || name == VisualsGallerySceneName ||
+		name == LevelQaSceneName;
 }
 
 }

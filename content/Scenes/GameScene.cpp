@@ -1,6 +1,7 @@
 #include "content/Scenes/GameScene.h"
 
 #include "content/Scenes/LevelLayout.h"
+#include "content/Qa/LevelQaTools.h"
 #include "content/Scenes/LevelSceneWorld.h"
 #include "content/Templates/AnimalTemplates.h"
 #include "content/Templates/BusTemplates.h"
@@ -74,6 +75,10 @@ void RegisterGameScene(engine::Runtime& runtime, const std::string& assetsDir)
 	auto assets = std::make_shared<Data::LevelAssets>(
 		Data::LevelDataLoader::Load(std::filesystem::path(assetsDir) / "levels", &BusTemplates::SeatCount));
 	runtime.scenes().Register(GameSceneName, [assets](engine::SceneContext& scene) { BuildLevel(scene, *assets); });
+	runtime.scenes().Register(LevelQaSceneName, [assets](engine::SceneContext& scene) {
+		BuildLevel(scene, *assets);
+		scene.runtime.CreateGameObject("LevelQaTools").AddComponent<LevelQaTools>();
+	});
 }
 
 }

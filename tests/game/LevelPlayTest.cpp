@@ -1,5 +1,7 @@
 #include "tests/game/LevelPlayRig.h"
 
+#include "gameplay/Animal/AnimalClickHandler.h"
+#include "gameplay/Animal/MovementLogic/AnimalMovementInPuzzleZone.h"
 #include "gameplay/Animal/Placing/IPlacer.h"
 #include "gameplay/Animal/Placing/Place.h"
 #include "gameplay/Bus/BusFacade.h"
@@ -85,21 +87,39 @@ std::string Animal(const char* kind, float x, float z, bool facingBack)
 		R"(}, "IsHiding": false})";
 }
 
-// A copy of the shipped assets whose first level is the parking level.
-std::filesystem::path AssetsWithParkingLevel(const TempDataDir& dir)
+// A copy of the shipped assets whose first level has the given animals and buses (a cow bus then two pig
+// buses when none are given).
+std::filesystem::path AssetsWithFirstLevel(const TempDataDir& dir, const std::string& animals, const std::string& buses = "")
 {
 	const std::filesystem::path assets = dir.path / "assets";
 	std::filesystem::copy(FARM_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+	auto level = nlohmann::json::parse(std::string(ParkingLevel).replace(std::string(ParkingLevel).find("ANIMALS"), 7, animals));
+	if (!buses.empty())
+		level["_busSpawnData"] = nlohmann::json::parse("[" + buses + "]");
+	std::ofstream(assets / "levels" / "Level_01.json") << level.dump();
+	return assets;
+}
+
+std::string CowBus() { return R"({"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}})"; }
+
+AnimalFacade* Named(Rig& game, const std::string& name)
+{
+	for (AnimalFacade* animal : game.Animals())
+		if (animal->gameObject().name() == name)
+			return animal;
+	return nullptr;
+}
+
+// A copy of the shipped assets whose first level is the parking level.
+std::filesystem::path AssetsWithParkingLevel(const TempDataDir& dir)
+{
 	std::string animals;
 	for (int i = 0; i < 5; ++i)
 		animals += Animal("Pig", -2.6F + 1.3F * static_cast<float>(i), 2.6F, false) + ",";
 	animals += Animal("Pig", -2.6F, 0.0F, true);
 	for (int i = 1; i < 4; ++i)
 		animals += "," + Animal("Cow", -2.6F + 1.3F * static_cast<float>(i), 0.0F, true);
-	std::string level = ParkingLevel;
-	level.replace(level.find("ANIMALS"), 7, animals);
-	std::ofstream(assets / "levels" / "Level_01.json") << level;
-	return assets;
+	return AssetsWithFirstLevel(dir, animals);
 }
 
 TEST(LevelPlay, RefusedAnimalsOnEveryOpenPlaceLeadToTheReviveCheckAndAReviveOpensTwoPlaces)
@@ -130,6 +150,62 @@ TEST(LevelPlay, RefusedAnimalsOnEveryOpenPlaceLeadToTheReviveCheckAndAReviveOpen
 	EXPECT_EQ(placer.FreePlacesCount(), 2);
 	// With one locked place left a second revive is no longer offered.
 	EXPECT_FALSE(revive.IsAbleToRevive());
+}
+
+// Cow 0 stands right behind cow 1; cow 2 is free on its own.
+std::string RowOfTwoAndOne()
+{
+	return Animal("Cow", 0, 0, false) + "," + Animal("Cow", 0, 1.3F, false) + "," + Animal("Cow", 2.6F, 0, false);
+}
+
+TEST(LevelPlay, ABlockedTapRunsIntoTheBlockerAndComesBackThenTheLevelIsWon)
+{
+	TempDataDir dir;
+	Kestrane::Content::GameContentOptions content;
+	content.assetsDir = AssetsWithFirstLevel(dir, RowOfTwoAndOne(), CowBus()).string();
+	Rig game(dir, content);
+	ASSERT_TRUE(game.RunUntilLevel(3));
+	game.runtime->RunFor(3.0F);
+	AnimalFacade* behind = Named(game, "Cow_First0");
+	ASSERT_NE(behind, nullptr);
+	ASSERT_TRUE(game.Tap("Cow_First0"));
+	ASSERT_TRUE(game.runtime->RunUntil(
+		[&] { return game.log.Contains(engine::LogLevel::Info, "Cow_First1 was attackeck By Cow_First0"); }, 120));
+	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Info, "Cow_First0 attack Cow_First1"));
+	// It backs up to where it stood and can be tapped again; nothing took a place.
+	game.runtime->RunFor(1.5F);
+	EXPECT_TRUE(behind->MovementInPuzzleZone()->IsOnInitPosition());
+	auto& placer = game.runtime->scenes().TryGetSceneContainer()->Resolve<IPlacer>();
+	for (Place* place : placer.GetPlacesWithAnimals())
+		ADD_FAILURE() << place->gameObject().name() << " holds an animal";
+	ASSERT_NE(placer.GetFreePlace(), nullptr);
+	EXPECT_EQ(placer.GetFreePlace()->gameObject().name(), "Place0");
+	EXPECT_EQ(game.runtime->scenes().TryGetSceneContainer()->Resolve<IPuzzleZone>().AnimalsInZoneCount(), 3);
+	// Once the blocker has walked out of the zone the way is free.
+	ASSERT_TRUE(game.Tap("Cow_First1"));
+	ASSERT_TRUE(game.runtime->RunUntil([&] { return game.log.Contains("Cow_First1 leave puzzle zone"); }, 60 * 5));
+	ASSERT_TRUE(game.Tap("Cow_First0"));
+	ASSERT_TRUE(game.Tap("Cow_First2"));
+	ASSERT_TRUE(game.RunUntilState(LevelState::Win));
+}
+
+TEST(LevelPlay, AnAnimalThatLeavesWithoutAPlaceWaitsInTheStorageAndBoardsFromThere)
+{
+	TempDataDir dir;
+	Kestrane::Content::GameContentOptions content;
+	content.assetsDir = AssetsWithFirstLevel(dir, RowOfTwoAndOne(), CowBus()).string();
+	Rig game(dir, content);
+	ASSERT_TRUE(game.RunUntilLevel(3));
+	game.runtime->RunFor(3.0F);
+	// Both taps in one frame: the front cow walks off with a place, the one behind runs after it and,
+	// never catching it, walks on out of the zone without a place.
+	Named(game, "Cow_First1")->ClickHandler()->OnClick();
+	Named(game, "Cow_First0")->ClickHandler()->OnClick();
+	ASSERT_TRUE(game.runtime->RunUntil([&] { return game.log.Contains("AddedAnimalTo storage"); }, 60 * 20));
+	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Error, "Please set a place"));
+	ASSERT_TRUE(game.Tap("Cow_First2"));
+	ASSERT_TRUE(game.RunUntilState(LevelState::Win));
+	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Info, "Bus_Cow_First teleport: Cow_First0"));
 }
 
 }
