@@ -9,6 +9,8 @@
 #include "gameplay/IPuzzleZone.h"
 #include "gameplay/IReviveService.h"
 
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,6 +208,25 @@ TEST(LevelPlay, AnAnimalThatLeavesWithoutAPlaceWaitsInTheStorageAndBoardsFromThe
 	ASSERT_TRUE(game.Tap("Cow_First2"));
 	ASSERT_TRUE(game.RunUntilState(LevelState::Win));
 	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Info, "Bus_Cow_First teleport: Cow_First0"));
+}
+
+TEST(LevelPlay, AHardLevelShowsItsMessageBeforeAnythingOfTheLevelIsMade)
+{
+	TempDataDir dir;
+	// The fifth level is the hard one; a first launch plays the saved index.
+	dir.StoreProgress(R"({"HealthData":{"Count":5,"LastCloseTime":"2025-03-01T18:00:00+02:00",)"
+		R"("RemainingTimeForNextHeart":1800.0},"EconomyData":{"Coins":0,"Stars":0},"IsFirstLoad":true,)"
+		R"("IsAcceptedGDPR":true,"Level":4})");
+	Rig game(dir);
+	ASSERT_TRUE(game.runtime->RunUntil([&] { return game.runtime->scenes().activeSceneName() == "GameScene"; }, 60 * 30));
+	ASSERT_TRUE(game.runtime->RunUntil([&] { return game.runtime->TryFind("PopupInfo") != nullptr; }, 60 * 5));
+	EXPECT_TRUE(game.Animals().empty());
+	bool shown = false;
+	for (engine::GameObject* object : game.runtime->TryFind("PopupInfo")->Subtree(true))
+		if (auto* text = object->TryGetComponent<engine::Text>(); text != nullptr && text->text() == "HARD LEVEL")
+			shown = true;
+	EXPECT_TRUE(shown);
+	ASSERT_TRUE(game.RunUntilLevel(15));
 }
 
 }
