@@ -3,6 +3,7 @@
 #include "content/Effects/EffectTemplates.h"
 #include "content/Templates/AnimalController.h"
 #include "content/Templates/BubbleIcons.h"
+#include "content/Templates/Identities.h"
 #include "content/Templates/BubbleLook.h"
 #include "content/Visuals/AnimalLook.h"
 #include "content/Visuals/VisualParts.h"
@@ -166,13 +167,8 @@ engine::Template AnimalTemplates::Make(const GameLogic::PlaceIdentifier& identif
 
 void AnimalTemplates::Register(engine::Catalogue& catalogue)
 {
-	for (int kind = 0; kind < 5; ++kind)
-		for (int texture = 0; texture < 3; ++texture) {
-			GameLogic::PlaceIdentifier identifier;
-			identifier.TypeIdentifier = static_cast<GameLogic::TypeIdentifier>(kind);
-			identifier.TextureIdentifier = static_cast<GameLogic::TextureIdentifier>(texture);
-			catalogue.Register(Key(identifier), Make(identifier));
-		}
+	for (const GameLogic::PlaceIdentifier& identifier : AllIdentities())
+		catalogue.Register(Key(identifier), Make(identifier));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "content/Templates/BubbleIcons.h"
 
+#include "content/Templates/Identities.h"
 #include "content/Visuals/AnimalCoat.h"
 
 #include "engine/render/Texture.h"
@@ -100,14 +101,9 @@ std::shared_ptr<const GameLogic::BusBubleDataSO> BubbleIcons::Identities()
 {
 	static const auto table = [] {
 		auto data = std::make_shared<GameLogic::BusBubleDataSO>();
-		for (int kind = 0; kind < Visuals::AnimalKindCount; ++kind)
-			for (int variant = 0; variant < Visuals::AnimalVariantCount; ++variant) {
-				GameLogic::PlaceIdentifier identifier;
-				identifier.TypeIdentifier = static_cast<GameLogic::TypeIdentifier>(kind);
-				identifier.TextureIdentifier = static_cast<GameLogic::TextureIdentifier>(variant);
-				data->data.push_back({identifier,
-					Medallion(static_cast<Visuals::AnimalKind>(kind), static_cast<Visuals::AnimalVariant>(variant))});
-			}
+		for (const GameLogic::PlaceIdentifier& identifier : AllIdentities())
+			data->data.push_back({identifier, Medallion(static_cast<Visuals::AnimalKind>(identifier.TypeIdentifier),
+													  static_cast<Visuals::AnimalVariant>(identifier.TextureIdentifier))});
 		return data;
 	}();
 	return table;

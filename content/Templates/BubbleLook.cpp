@@ -54,7 +54,10 @@ BubbleLook BubbleLook::Build(engine::Transform& parent, float size)
 	root.transform().SetLocalScale({0, 0, 0});
 	look.root = &root.transform();
 	root.AddComponent<GameLogic::LookingAtCamera>();
-	// The quad faces -z; the bubble's forward points at the camera, so the quad is turned round.
+	// The quads face -z; the bubble's forward points at the camera, so they are turned round. The frame
+	// stays visible behind an empty icon.
+	Visuals::VisualParts::AddMesh(root.transform(), "Frame", engine::MeshLibrary::Quad(size * 1.12F, size * 1.12F),
+		Visuals::VisualParts::Solid(engine::Color::Hex(0x3A2A1A)), {0, 0, -0.01F}, {0, 180, 0});
 	engine::GameObject& icon = Visuals::VisualParts::AddMesh(root.transform(), "Icon", engine::MeshLibrary::Quad(size, size),
 		Visuals::VisualParts::Solid(engine::Color::White()), {0, 0, 0}, {0, 180, 0});
 	look.icon = &icon.GetComponent<engine::MeshRenderer>();

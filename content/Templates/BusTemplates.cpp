@@ -1,6 +1,7 @@
 #include "content/Templates/BusTemplates.h"
 
 #include "content/Templates/BubbleIcons.h"
+#include "content/Templates/Identities.h"
 #include "content/Templates/BubbleLook.h"
 #include "content/Visuals/BusLook.h"
 #include "content/Visuals/VisualParts.h"
@@ -137,13 +138,8 @@ engine::Template BusTemplates::Make(const GameLogic::PlaceIdentifier& identifier
 
 void BusTemplates::Register(engine::Catalogue& catalogue)
 {
-	for (int kind = 0; kind < 5; ++kind)
-		for (int texture = 0; texture < 3; ++texture) {
-			GameLogic::PlaceIdentifier identifier;
-			identifier.TypeIdentifier = static_cast<GameLogic::TypeIdentifier>(kind);
-			identifier.TextureIdentifier = static_cast<GameLogic::TextureIdentifier>(texture);
-			catalogue.Register(Key(identifier), Make(identifier, SeatCount(identifier)));
-		}
+	for (const GameLogic::PlaceIdentifier& identifier : AllIdentities())
+		catalogue.Register(Key(identifier), Make(identifier, SeatCount(identifier)));
 }
 
 }
