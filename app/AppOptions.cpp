@@ -1,17 +1,31 @@
 #include "app/AppOptions.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 namespace Kestrane::App {
 
 namespace {
 
-bool ParseInt(const char* text, long long& value)
+// The whole text is one decimal number that fits T: no sign for unsigned types, no spaces, nothing after it.
+template <class T>
+bool ParseWhole(std::string_view text, T& value)
 {
-	char* end = nullptr;
-	value = std::strtoll(text, &end, 10);
-	return end != text && *end == '\0';
+	const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+	return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides whole numbers within the window bounds.
+bool ParseWindowSize(std::string_view text, int& width, int& height)
+{
+	const auto cross = text.find('x');
+	if (cross == std::string_view::npos || !ParseWhole(text.substr(0, cross), width) ||
+		!ParseWhole(text.substr(cross + 1), height))
+		return false;
+	const auto fits = [](int side) { return side >= AppOptions::MinWindowSide && side <= AppOptions::MaxWindowSide; };
+	return fits(width) && fits(height);
 }
 
 }
@@ -40,30 +54,32 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
 	for (int i = 1; i < argc; ++i) {
 		const std::string arg = argv[i];
 		auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-		long long number = 0;
 		if (arg == "--headless") {
 			options.headless = true;
 		} else if (arg == "--help" || arg == "-h") {
 			options.help = true;
 		} else if (arg == "--frames") {
 			const char* value = next();
-			if (value == nullptr || !ParseInt(value, number) || number < 0) {
-				error = "--frames needs a whole number of frames";
+			if (value == nullptr || !ParseWhole(value, options.frames) || options.frames < 0) {
+				error = "--frames needs a whole number of frames from 0 to 9223372036854775807";
 				return std::nullopt;
 			}
-			options.frames = static_cast<int>(number);
 		} else if (arg == "--seed") {
 			const char* value = next();
-			if (value == nullptr || !ParseInt(value, number)) {
-				error = "--seed needs a whole number";
+			if (value == nullptr || !ParseWhole(value, options.seed)) {
+				error = "--seed needs a whole number from 0 to 18446744073709551615";
 				return std::nullopt;
 			}
-			options.seed = static_cast<std::uint64_t>(number);
 			options.seedGiven = true;
 		} else if (arg == "--data-dir" || arg == "--script" || arg == "--screenshot") {
 			const char* value = next();
 			if (value == nullptr) {
 				error = arg + " needs a path";
+				return std::nullopt;
+			}
+			std::error_code ignored;
+			if (arg == "--script" && std::filesystem::is_directory(value, ignored)) {
+				error = "--script needs a script file; " + std::string(value) + " is a folder";
 				return std::nullopt;
 			}
 			(arg == "--data-dir" ? options.dataDir : arg == "--script" ? options.scriptPath : options.screenshotPath) = value;
@@ -78,8 +94,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
 			const char* value = next();
 			int width = 0;
 			int height = 0;
-			if (value == nullptr || std::sscanf(value, "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
-				error = "--window needs a size like 540x960";
+			if (value == nullptr || !ParseWindowSize(value, width, height)) {
+				error = "--window needs a size like 540x960, each side from " + std::to_string(AppOptions::MinWindowSide) +
+					" to " + std::to_string(AppOptions::MaxWindowSide);
 				return std::nullopt;
 			}
 			options.windowWidth = width;

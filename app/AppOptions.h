@@ -10,7 +10,8 @@ namespace Kestrane::App {
 struct AppOptions {
 	bool headless = false;
 	bool help = false;
-	int frames = -1;
+	/// Frames to run before quitting; -1 for no limit.
+	std::int64_t frames = -1;
 	std::string dataDir;
 	std::uint64_t seed = 0;
 	bool seedGiven = false;
@@ -19,6 +20,9 @@ struct AppOptions {
 	std::string startScene;
 	int windowWidth = 540;
 	int windowHeight = 960;
+	/// Bounds of --window on either side, in pixels.
+	static constexpr int MinWindowSide = 64;
+	static constexpr int MaxWindowSide = 16384;
 	std::vector<std::string> syncSheet;
 	/// Where --icon-sheet writes the designers' contact sheet; empty: the game runs.
 	std::string iconSheetPath;
@@ -26,7 +30,8 @@ struct AppOptions {
 	std::optional<bool> consentAnswer;
 };
 
-/// Parses argv; on a bad option returns nothing and fills `error`.
+/// Parses argv; on a bad option (unknown, missing its value, a number out of range or with anything after it,
+/// a script that is a folder) returns nothing and fills `error`.
 [[nodiscard]] std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error);
 [[nodiscard]] const char* UsageText();
 

@@ -17,9 +17,12 @@
 #include "sdl/WindowBackend.h"
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace Kestrane::App {
@@ -89,7 +92,7 @@ private:
 	engine::Runtime& _runtime;
 	const AppOptions& _options;
 	engine::ScriptDriver _script;
-	int _frames = 0;
+	std::int64_t _frames = 0;
 	int _exitCode = 0;
 	bool _hasScript = false;
 };
@@ -108,7 +111,8 @@ int RunInWindow(engine::Runtime& runtime, FrameGate& gate, const AppOptions& opt
 	window.width = options.windowWidth;
 	window.height = options.windowHeight;
 	window.screenshotPath = options.screenshotPath;
-	window.screenshotAfterFrames = options.frames > 0 ? options.frames : 60;
+	window.screenshotAfterFrames =
+		options.frames > 0 ? static_cast<int>(std::min<std::int64_t>(options.frames, std::numeric_limits<int>::max())) : 60;
 	gate.SetScreenshot([](const std::string& path) { return engine::sdl::SaveScreenshot(path); });
 	const int code = engine::sdl::RunWindowed(runtime, window, [&gate] { return gate.BeforeFrame(); });
 	if (code == 0 || !options.screenshotPath.empty() || runtime.quitRequested())

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,7 @@ bool ParseNumber(const std::string& text, double& value)
 	char* end = nullptr;
 	errno = 0;
 	value = std::strtod(text.c_str(), &end);
-	return errno == 0 && end == text.c_str() + text.size() && value >= 0.0;
+	return errno == 0 && end == text.c_str() + text.size() && std::isfinite(value) && value >= 0.0;
 }
 
 nlohmann::json DumpObject(const GameObject& object)
@@ -137,8 +138,10 @@ bool ScriptDriver::Parse(Command& command, const std::string& rest)
 	if (std::find(Verbs().begin(), Verbs().end(), verb) == Verbs().end())
 		return Fail(command.line, "unknown command '" + verb + "'");
 	if (verb == "wait" || verb == "frames") {
+		// The range is checked before the conversion: converting infinity, NaN or a number beyond the integer's
+		// range is undefined.
 		const bool parsed = ParseNumber(rest, command.number) && command.number < 1e15;
-		const bool whole = command.number == static_cast<double>(static_cast<std::int64_t>(command.number));
+		const bool whole = parsed && command.number == std::trunc(command.number);
 		if (!parsed || (verb == "frames" && !whole)) {
 			const char* wanted = verb == "wait" ? "a number of seconds" : "a whole number of frames";
 			return Fail(command.line, verb + " needs " + wanted + " (0 or more), got '" + rest + "'");

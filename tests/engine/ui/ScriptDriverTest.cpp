@@ -177,6 +177,11 @@ TEST_F(ScriptFixture, BadLinesAreRejectedWithTheirLineNumber)
 		{"frames 2.5\n", "Script line 1: frames needs a whole number of frames (0 or more), got '2.5'"},
 		{"expect-active Menu maybe\n", "Script line 1: expect-active needs true or false, got 'maybe'"},
 		{"click\n", "Script line 1: click needs an argument"},
+		{"frames inf\n", "Script line 1: frames needs a whole number of frames (0 or more), got 'inf'"},
+		{"frames 1e300\n", "Script line 1: frames needs a whole number of frames (0 or more), got '1e300'"},
+		{"wait nan\n", "Script line 1: wait needs a number of seconds (0 or more), got 'nan'"},
+		{"wait inf\n", "Script line 1: wait needs a number of seconds (0 or more), got 'inf'"},
+		{"frames -1\n", "Script line 1: frames needs a whole number of frames (0 or more), got '-1'"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.script);
