@@ -1,6 +1,9 @@
 #include "engine/Log.h"
 
+#include "engine/FileRollover.h"
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -12,6 +15,9 @@ namespace {
 struct LogState {
 	std::mutex mutex;
 	std::ofstream file;
+	std::string filePath;
+	std::uintmax_t fileBytes = 0;
+	std::uintmax_t fileLimit = FileRollover::DefaultMaxBytes;
 	bool echo = true;
 	int nextSinkId = 1;
 	std::map<int, Log::Sink> sinks;
@@ -39,8 +45,16 @@ void Log::Write(LogLevel level, std::string_view message)
 		if (state.echo)
 			std::fprintf(stderr, "%s\n", line.c_str());
 		if (state.file.is_open()) {
+			if (state.fileBytes > 0 && state.fileBytes + line.size() + 1 > state.fileLimit) {
+				state.file.close();
+				FileRollover::RollOverIfFull(state.filePath, line.size() + 1, state.fileLimit);
+				state.file.open(state.filePath, std::ios::app);
+				std::error_code error;
+				state.fileBytes = std::filesystem::file_size(state.filePath, error);
+			}
 			state.file << line << '\n';
 			state.file.flush();
+			state.fileBytes += line.size() + 1;
 		}
 		sinks = state.sinks;
 	}
@@ -56,8 +70,20 @@ bool Log::OpenFile(const std::string& path)
 	std::lock_guard lock(state.mutex);
 	if (state.file.is_open())
 		state.file.close();
+	state.filePath = path;
+	std::error_code error;
+	state.fileBytes = std::filesystem::file_size(path, error);
+	if (error)
+		state.fileBytes = 0;
 	state.file.open(path, std::ios::app);
 	return state.file.is_open();
+}
+
+void Log::SetFileSizeLimit(std::uintmax_t bytes)
+{
+	auto& state = State();
+	std::lock_guard lock(state.mutex);
+	state.fileLimit = bytes;
 }
 
 void Log::CloseFile()

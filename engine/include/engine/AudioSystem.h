@@ -50,9 +50,17 @@ public:
 	AudioMixer& CreateMixer(const std::string& name);
 	[[nodiscard]] AudioMixer* TryGetMixer(const std::string& name) const;
 
-	/// Every Play, PlayOneShot and Stop asked of a source, oldest first.
+	/// Most recent requests the record keeps; when full, its oldest quarter goes at once.
+	static constexpr std::size_t RequestRecordLimit = 4096;
+	/// The recent Play, PlayOneShot and Stop asked of a source, oldest first: at most RequestRecordLimit, so
+	/// a long session does not grow it (tests read it; the game never does).
 	[[nodiscard]] const std::vector<AudioRequest>& requests() const { return _requests; }
-	void Record(AudioRequest request) { _requests.push_back(std::move(request)); }
+	void Record(AudioRequest request)
+	{
+		if (_requests.size() >= RequestRecordLimit)
+			_requests.erase(_requests.begin(), _requests.begin() + RequestRecordLimit / 4);
+		_requests.push_back(std::move(request));
+	}
 	void ClearRequests() { _requests.clear(); }
 
 	/// Starts a voice (at volume x volumeScale) and returns its id, never 0; without a clip nothing starts and it gives 0.

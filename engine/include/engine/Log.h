@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ public:
 	static void Error(std::string_view message);
 	static void Write(LogLevel level, std::string_view message);
 
-	/// Opens (appends to) a log file; the previous file is closed.
+	/// Opens (appends to) a log file; the previous file is closed. A full file is rolled over (FileRollover):
+	/// the log keeps this run's recent lines and one earlier file.
 	static bool OpenFile(const std::string& path);
+	/// Bytes the log file may reach before it rolls over (FileRollover::DefaultMaxBytes unless changed).
+	static void SetFileSizeLimit(std::uintmax_t bytes);
 	static void CloseFile();
 	/// Turns the stderr copy on or off (tests keep it quiet). On by default.
 	static void SetEchoToStderr(bool echo);

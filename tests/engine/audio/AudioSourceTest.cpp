@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -75,6 +76,23 @@ TEST_F(AudioSourceTest, RecordsEveryRequestWithClipVolumePitchTimeAndSource)
 	EXPECT_GT(runtime.time().time(), 0.0);
 	runtime.audio().ClearRequests();
 	EXPECT_TRUE(runtime.audio().requests().empty());
+}
+
+TEST_F(AudioSourceTest, TheRequestRecordStaysBoundedAndKeepsTheNewest)
+{
+	const auto clip = Tone("button_click", 0.01F);
+	const std::size_t played = engine::AudioSystem::RequestRecordLimit * 3 + 7;
+	std::size_t largest = 0;
+	for (std::size_t i = 0; i < played; ++i) {
+		source.SetPitch(1.0F + static_cast<float>(i) * 1e-4F);
+		source.PlayOneShot(clip);
+		largest = std::max(largest, runtime.audio().requests().size());
+	}
+	const auto& requests = runtime.audio().requests();
+	EXPECT_LE(largest, engine::AudioSystem::RequestRecordLimit);
+	EXPECT_GE(requests.size(), engine::AudioSystem::RequestRecordLimit * 3 / 4);
+	EXPECT_FLOAT_EQ(requests.back().pitch, 1.0F + static_cast<float>(played - 1) * 1e-4F) << "the newest is kept last";
+	EXPECT_FLOAT_EQ(requests[requests.size() - 2].pitch, 1.0F + static_cast<float>(played - 2) * 1e-4F);
 }
 
 TEST_F(AudioSourceTest, OneShotLastsItsLengthDividedByPitch)
