@@ -38,10 +38,13 @@ engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOp
 	auto& canvas = root.AddComponent<engine::Canvas>();
 	canvas.SetSortOrder(PopupSortOrder);
 	canvas.SetOverrideSorting(true);
+	canvas.SetModal(options.modal);
 
-	engine::GameObject& blocker = runtime.CreateGameObject("Blocker", &root.transform());
-	Stretch(blocker);
-	blocker.AddComponent<engine::Image>().SetColor(options.blockerColor);
+	if (options.modal) {
+		engine::GameObject& blocker = runtime.CreateGameObject("Blocker", &root.transform());
+		Stretch(blocker);
+		blocker.AddComponent<engine::Image>().SetColor(options.blockerColor);
+	}
 	if (!options.withPanel)
 		return root;
 

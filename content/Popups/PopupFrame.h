@@ -18,14 +18,17 @@ struct PopupFrameOptions {
 	std::string title;
 	/// The full-screen blocker's tint; it catches every tap whatever its alpha.
 	engine::Color blockerColor{0.0F, 0.0F, 0.0F, 0.55F};
+	/// A modal popup waits for an answer: a blocker covers its own layer and its canvas takes every tap from
+	/// the layers below (engine::Canvas::SetModal). A passing message is not modal and takes only its own taps.
+	bool modal = true;
 	bool withPanel = true;
 };
 
 /// Sort order of popup canvases: above the HUD, below the advertisement overlay.
 inline constexpr int PopupSortOrder = 100;
 
-/// Makes `root` a popup canvas with a full-screen blocker, so taps never reach what lies below, and a
-/// centred panel; returns the panel (or the root when there is none) for the popup's own content.
+/// Makes `root` a popup canvas (a modal one with a full-screen blocker, so taps never reach what lies below)
+/// and a centred panel; returns the panel (or the root when there is none) for the popup's own content.
 engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOptions& options);
 
 /// A child of `parent` anchored at its centre with `size` and `position` (canvas units).

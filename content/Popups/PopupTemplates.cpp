@@ -30,16 +30,20 @@ engine::Template InfoPopupTemplate()
 	return engine::Template{"PopupInfo", [](engine::GameObject& root) {
 		PopupFrameOptions frame;
 		frame.withPanel = false;
-		frame.blockerColor = Color{0.0F, 0.0F, 0.0F, 0.0F};
+		// A passing message: only its own panel takes taps, the popup under it stays usable.
+		frame.modal = false;
 		BuildPopupFrame(root, frame);
 		auto& group = root.AddComponent<engine::CanvasGroup>();
-		engine::GameObject& message = AddUiChild(root, "Message", {940.0F, 220.0F}, {0.0F, 420.0F});
+		// Above the popup panels (at most 900 units tall, centred), so the buttons of the popup it speaks
+		// about stay in reach while it shows.
+		engine::GameObject& message = AddUiChild(root, "Message", {940.0F, 220.0F}, {0.0F, 640.0F});
 		auto& background = message.AddComponent<engine::Image>();
 		background.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
 		background.SetType(engine::ImageType::Sliced);
 		background.SetColor(Color{0.12F, 0.12F, 0.18F, 0.92F});
 		engine::GameObject& iconObject = AddUiChild(message, "Icon", {140.0F, 140.0F}, {-360.0F, 0.0F});
 		auto& icon = iconObject.AddComponent<engine::Image>();
+		icon.SetRaycastTarget(false);
 		engine::GameObject& textObject = AddUiChild(message, "Text", {680.0F, 180.0F}, {80.0F, 0.0F});
 		auto& text = textObject.AddComponent<engine::Text>();
 		text.SetFontSize(56.0F);

@@ -13,6 +13,7 @@
 #include "ui/UiTraversal.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace engine {
@@ -145,8 +146,16 @@ std::vector<UiDrawItem> UiSystem::CollectDrawList()
 
 GameObject* UiSystem::RaycastTopmost(const Vector2& screenPoint) const
 {
+	std::vector<Canvas*> layers = SortedCanvases();
+	// Below the highest modal layer nothing takes taps, even an overlay that draws above it.
+	std::optional<int> modalOrder;
+	for (const Canvas* layer : layers)
+		if (layer->modal())
+			modalOrder = std::max(modalOrder.value_or(layer->sortOrder()), layer->sortOrder());
+	if (modalOrder)
+		std::erase_if(layers, [&](const Canvas* layer) { return layer->sortOrder() < *modalOrder; });
 	GameObject* topmost = nullptr;
-	for (const UiNode& node : CollectUiNodes(SortedCanvases())) {
+	for (const UiNode& node : CollectUiNodes(layers)) {
 		if (!node.blocksRaycasts)
 			continue;
 		bool target = false;

@@ -112,6 +112,37 @@ TEST(EventSystem, ClicksStopAtTheTopmostRaycastTarget)
 	}
 }
 
+// A modal layer keeps taps from every layer sorted below it, even where it has nothing to hit itself (a
+// camera-space popup draws behind an overlay HUD, yet the HUD must not take taps while it is open).
+TEST(EventSystem, AModalLayerKeepsTapsFromTheLayersBelowIt)
+{
+	struct Case {
+		const char* name;
+		int modalOrder;
+		bool modal;
+		int clicks;
+	};
+	const Case cases[] = {
+		{"modal layer above", 5, true, 0},
+		{"modal layer of the same order", 0, true, 1},
+		{"modal layer below", -5, true, 1},
+		{"plain layer above with nothing to hit", 5, false, 1},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		testing::UiTestScene scene;
+		Canvas& hud = scene.AddCanvas("Hud", 0);
+		testing::ClickCounter play(scene.AddButton("Play", hud, {200, 100}));
+		Canvas& popup = scene.AddCanvas("Popup", c.modalOrder);
+		popup.SetModal(c.modal);
+		testing::ClickCounter close(scene.AddButton("Close", popup, {100, 100}, {400, 400}));
+		scene.Tap(Centre);
+		EXPECT_EQ(play.clicks, c.clicks);
+		scene.Tap(Centre + Vector2{400, 400});
+		EXPECT_EQ(close.clicks, 1) << "the modal layer's own buttons work";
+	}
+}
+
 TEST(EventSystem, TheTextOfAButtonPassesThePressToIt)
 {
 	testing::UiTestScene scene;

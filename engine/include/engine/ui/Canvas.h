@@ -34,6 +34,11 @@ public:
 	void SetPlaneDistance(float distance) { _planeDistance = distance; }
 	[[nodiscard]] int sortOrder() const { return _sortOrder; }
 	void SetSortOrder(int order) { _sortOrder = order; }
+	/// A modal layer (a popup that waits for an answer) takes every tap from the layers of a lower sort
+	/// order, whatever their render mode: a camera-space popup over an overlay HUD keeps the HUD's buttons
+	/// out of reach. Applies to a sorting root; off by default.
+	[[nodiscard]] bool modal() const { return _modal; }
+	void SetModal(bool value) { _modal = value; }
 	/// A nested canvas with its own sort order draws as a separate layer.
 	[[nodiscard]] bool overrideSorting() const { return _overrideSorting; }
 	void SetOverrideSorting(bool value) { _overrideSorting = value; }
@@ -72,6 +77,7 @@ private:
 	int _sortOrder = 0;
 	int _sequence = 0;
 	bool _overrideSorting = false;
+	bool _modal = false;
 };
 
 }
