@@ -19,6 +19,7 @@
 #include "interface/UILogic/Counters/StarCounter.h"
 #include "interface/UILogic/Counters/StarsEffectDisplayer.h"
 #include "interface/UILogic/Quest/AvaibleQuestMark.h"
+#include "interface/UILogic/Quest/CompletedQuestProgressBarInjected.h"
 
 #include "engine/Camera.h"
 #include "engine/DiContainer.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -162,6 +164,23 @@ void BuildPlayButton(engine::GameObject& panel)
 	AddLabel(play, "Label", "Play", {380.0F, 120.0F}, {0.0F, 0.0F}, 72.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
 }
 
+// The lobby's own quest progress under the counters: its bar takes the quest giver from the lobby's scope.
+void BuildQuestProgress(engine::GameObject& panel)
+{
+	engine::GameObject& bar = AddUiChild(panel, "CompletedQuestProgressBarInjected", {600.0F, 56.0F}, {0.0F, 730.0F});
+	AddImage(bar, Color{0.12F, 0.12F, 0.18F, 0.6F}).SetRaycastTarget(false);
+	engine::GameObject& fill = AddUiChild(bar, "Fill", {0.0F, 0.0F});
+	engine::RectTransform& fillRect = engine::RectTransform::Ensure(fill);
+	fillRect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+	AddImage(fill, Color::Hex(0x6CC24A)).SetRaycastTarget(false);
+	auto& slider = bar.AddComponent<engine::Slider>();
+	slider.SetInteractable(false);
+	slider.SetFillRect(&fillRect);
+	engine::Text& text = AddLabel(bar, "Text", "", {300.0F, 56.0F}, {0.0F, 0.0F}, 40.0F, Color::Hex(0xFFFFFF));
+	text.SetRaycastTarget(false);
+	bar.AddComponent<GameLogic::CompletedQuestProgressBarInjected>(&text, &slider);
+}
+
 struct Hud {
 	GameLogic::StarCounter* starCounter = nullptr;
 	GameLogic::LobbyUIAnimator* animator = nullptr;
@@ -183,6 +202,7 @@ Hud BuildHud(engine::Runtime& runtime)
 	AddIcon(stars, "StarIcon", Icons::Star, {96.0F, 96.0F}, {-90.0F, 0.0F});
 	hud.starCounter = &stars.AddComponent<GameLogic::StarCounter>(&starText);
 	BuildHearts(panel);
+	BuildQuestProgress(panel);
 	BuildPlayButton(panel);
 
 	engine::GameObject& questButton = AddUiChild(panel, "QuestButton", {300.0F, 150.0F}, {330.0F, -760.0F});

@@ -10,6 +10,7 @@
 #include "engine/DiContainer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,13 @@ TEST(LobbyQuest, BuyingTheFirstQuestSpendsItsPriceBuildsItsPieceAndIsSaved)
 	EXPECT_TRUE(opener->Element(0)->IsShown()) << "the saved completion stands";
 	EXPECT_FALSE(opener->Element(1)->IsShown());
 
+	engine::GameObject* lobbyBar = runtime.TryFind("CompletedQuestProgressBarInjected");
+	ASSERT_NE(lobbyBar, nullptr) << "the lobby shows its own quest progress";
+	const auto* barText = lobbyBar->TryGetComponentInChildren<engine::Text>();
+	ASSERT_NE(barText, nullptr);
+	const std::string all = std::to_string(runtime.projectContainer().Resolve<Kestrane::Data::Quest::QuestGroupData>().size());
+	EXPECT_EQ(barText->text(), "1/" + all);
+
 	auto& stars = runtime.projectContainer().Resolve<Kestrane::Infastructure::IStarCurrency>();
 	ASSERT_EQ(stars.Count(), 3);
 	engine::GameObject* questButton = runtime.TryFind("QuestButton");
@@ -60,6 +68,7 @@ TEST(LobbyQuest, BuyingTheFirstQuestSpendsItsPriceBuildsItsPieceAndIsSaved)
 	runtime.RunFor(4.0F);
 	EXPECT_EQ(runtime.TryFindObjectOfType<QuestPopup>(), nullptr) << "the popup closes after the star flight";
 	EXPECT_TRUE(opener->Element(1)->IsShown());
+	EXPECT_EQ(barText->text(), "2/" + all);
 
 	runtime.Quit();
 	runtime.Frame(1.0F / 60.0F);
