@@ -2,6 +2,7 @@
 
 #include "gameplay/Animal/Placing/Placer.h"
 #include "gameplay/Animal/Utils/AnimalIsFreeChecking.h"
+#include "gameplay/Box/BoxRemovingService.h"
 #include "gameplay/Bus/BusQueue/BusQueue.h"
 #include "gameplay/Bus/BusQueue/BusQueueCountController.h"
 #include "gameplay/Data/DesignElementReferences.h"
@@ -64,6 +65,7 @@ void LevelBootstraperInstaller::InstallBindings(engine::DiContainer& container)
 	container.BindSingle<BusQueueCountController, IBusQueueCountController>();
 	container.BindSingle<LevelInitialzer, ILevelInitializer>();
 	container.BindSingle<AnimalIsFreeChecking, IAnimalIsFreeChecking>();
+	container.BindSingle<BoxRemovingService, BoxRemovingService, IBoxRemovingService>();
 	const engine::Template saucer = UFOController;
 	container.BindFactory<GameLogic::UFOController, IUFOController>(
 		[&runtime, saucer](engine::DiContainer& scope) {

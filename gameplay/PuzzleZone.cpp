@@ -18,14 +18,16 @@ namespace {
 // "Сount" starts with a Cyrillic capital Es, as the designers' log readers expect.
 constexpr const char* Count = "\xD0\xA1ount";
 
+// Only live entries match: an animal made later (a barn's, mid-level) may sit at the address of one that
+// has already been destroyed and must not be taken for it.
 bool Contains(const std::vector<engine::Ref<AnimalFacade>>& list, const AnimalFacade& animal)
 {
-	return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.Address() == &animal; });
+	return std::any_of(list.begin(), list.end(), [&](const auto& ref) { return ref.Get() == &animal; });
 }
 
 void Erase(std::vector<engine::Ref<AnimalFacade>>& list, const AnimalFacade& animal)
 {
-	std::erase_if(list, [&](const auto& ref) { return ref.Address() == &animal; });
+	std::erase_if(list, [&](const auto& ref) { return !ref.Alive() || ref.Get() == &animal; });
 }
 
 std::vector<AnimalFacade*> Live(std::vector<engine::Ref<AnimalFacade>>& list)
