@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -235,9 +237,14 @@ TEST(LevelDataLoaderShipped, EveryShippedLevelLoadsAndItsBusesSeatItsAnimalsExac
 	engine::LogCapture log;
 	const LevelAssets assets = LevelDataLoader::Load(dir);
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].message);
-	ASSERT_EQ(assets.levels->InitLevels().size(), 5U);
+	// The first box, barn and belt levels stand at list positions 5, 10 and 15.
+	ASSERT_GE(assets.levels->InitLevels().size(), 15U);
 	EXPECT_FALSE(assets.levels->LoopLevels().empty());
-	int previousAnimals = 0;
+	const auto& init = assets.levels->InitLevels();
+	EXPECT_TRUE(std::any_of(init[4]->AnimalSpawnData().begin(), init[4]->AnimalSpawnData().end(),
+		[](const AnimalSpawnData& animal) { return animal.IsHiding; }));
+	EXPECT_FALSE(init[9]->LittleHouseSpawnData().empty());
+	EXPECT_FALSE(init[14]->ConveyerSpawnData().empty());
 	for (const auto& levels : {assets.levels->InitLevels(), assets.levels->LoopLevels()})
 		for (const auto& level : levels) {
 			SCOPED_TRACE(level->name);
@@ -249,17 +256,23 @@ TEST(LevelDataLoaderShipped, EveryShippedLevelLoadsAndItsBusesSeatItsAnimalsExac
 			for (const AnimalSpawnData& animal : level->AnimalSpawnData()) {
 				--seatsLeft[animal.PlaceIdentifier.ToString()];
 				EXPECT_TRUE(assets.identifiers->GetAnimalGOPath(animal.PlaceIdentifier).has_value());
-				EXPECT_FALSE(animal.IsHiding);
 			}
+			// Barn and belt animals take seats too.
+			for (const auto& house : level->LittleHouseSpawnData())
+				for (const PlaceIdentifier& identifier : house.PlaceIdentifiers)
+					--seatsLeft[identifier.ToString()];
+			for (const auto& belt : level->ConveyerSpawnData())
+				for (const PlaceIdentifier& identifier : belt.PlaceIdentifiers)
+					--seatsLeft[identifier.ToString()];
 			for (const auto& [identity, left] : seatsLeft)
 				EXPECT_EQ(left, 0) << identity;
-			EXPECT_TRUE(level->LittleHouseSpawnData().empty());
-			EXPECT_TRUE(level->ConveyerSpawnData().empty());
-			if (&levels == &assets.levels->InitLevels()) {
-				EXPECT_GT(static_cast<int>(level->AnimalSpawnData().size()), previousAnimals);
-				previousAnimals = static_cast<int>(level->AnimalSpawnData().size());
-			}
 		}
+	// The first five levels grow one after the other.
+	int previousAnimals = 0;
+	for (std::size_t i = 0; i < 5; ++i) {
+		EXPECT_GT(static_cast<int>(init[i]->AnimalSpawnData().size()), previousAnimals) << init[i]->name;
+		previousAnimals = static_cast<int>(init[i]->AnimalSpawnData().size());
+	}
 }
 
 }
