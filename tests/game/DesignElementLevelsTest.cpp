@@ -34,9 +34,9 @@ int ZoneAnimalsOf(const std::string& level)
 	return data != nullptr ? static_cast<int>(data->AnimalSpawnData().size()) : -1;
 }
 
-void ExpectWonAndReported(Rig& game, TapPlayer& solver, int number)
+void ExpectWonAndReported(Rig& game, TapPlayer& player, int number)
 {
-	ASSERT_TRUE(solver.PlayToWin()) << "taps: " << testing::PrintToString(solver.taps);
+	ASSERT_TRUE(player.PlayToWin()) << "taps: " << testing::PrintToString(player.taps);
 	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Info, "Level Completed"));
 	const auto events = game.AnalyticsEvents();
 	const std::string n = std::to_string(number);
@@ -59,8 +59,8 @@ TEST(DesignElementLevels, TheFirstBoxLevelIsWonByTaps)
 		hidden += animal->Hider()->IsHiding() ? 1 : 0;
 	// The boxes wait for the first animal to leave or settle, even where the way is already free.
 	EXPECT_EQ(hidden, 4);
-	TapPlayer solver(game);
-	ExpectWonAndReported(game, solver, 5);
+	TapPlayer player(game);
+	ExpectWonAndReported(game, player, 5);
 	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Info, "Destroy Box"));
 }
 
@@ -75,8 +75,8 @@ TEST(DesignElementLevels, TheFirstBarnLevelIsWonByTaps)
 	ASSERT_EQ(houses.size(), 1U);
 	// Nothing comes out before the first animal leaves the zone.
 	EXPECT_EQ(houses.front()->Index(), 0);
-	TapPlayer solver(game);
-	ExpectWonAndReported(game, solver, 10);
+	TapPlayer player(game);
+	ExpectWonAndReported(game, player, 10);
 	EXPECT_EQ(houses.front()->CountLeft(), 0);
 	EXPECT_FALSE(houses.front()->IsReleasing());
 }
@@ -91,8 +91,8 @@ TEST(DesignElementLevels, TheFirstBeltLevelIsWonByTaps)
 	const auto belts = game.runtime->FindObjectsOfType<ConveyerController>();
 	ASSERT_EQ(belts.size(), 1U);
 	EXPECT_EQ(belts.front()->LeftAnimals(), 6);
-	TapPlayer solver(game);
-	ExpectWonAndReported(game, solver, 15);
+	TapPlayer player(game);
+	ExpectWonAndReported(game, player, 15);
 	EXPECT_EQ(belts.front()->LeftAnimals(), 0);
 }
 
