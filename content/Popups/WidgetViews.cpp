@@ -6,6 +6,8 @@
 #include "interface/UILogic/Popup/ToggleButton.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +37,21 @@ engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name,
 	image.SetPreserveAspect(true);
 	image.SetRaycastTarget(false);
 	return icon;
+}
+
+engine::GameObject& AddTutorialHandLayer(engine::Runtime& runtime, const std::string& name, engine::GameObject*& hand)
+{
+	engine::GameObject& root = runtime.CreateGameObject(name);
+	auto& canvas = root.AddComponent<engine::Canvas>();
+	canvas.SetSortOrder(PopupSortOrder + 10);
+	canvas.SetOverrideSorting(true);
+	engine::RectTransform& rootRect = engine::RectTransform::Ensure(root);
+	rootRect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+	rootRect.SetSizeDelta({0.0F, 0.0F});
+	hand = &AddIcon(root, "TutorialHand", HandIcon, {160.0F, 160.0F}, {0.0F, 0.0F});
+	// The fingertip of the drawn hand.
+	engine::RectTransform::Ensure(*hand).SetPivot({0.42F, 0.92F});
+	return root;
 }
 
 GameLogic::CoinCounter& AddCoinCounter(engine::GameObject& parent, engine::Vector2 at)

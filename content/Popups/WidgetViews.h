@@ -5,6 +5,7 @@
 
 namespace engine {
 class GameObject;
+class Runtime;
 class Text;
 }
 namespace Kestrane::GameLogic {
@@ -31,6 +32,10 @@ engine::GameObject& AddButtonView(engine::GameObject& parent, const std::string&
 /// An image child that never catches taps.
 engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const std::string& sprite,
 	engine::Vector2 size, engine::Vector2 at);
+
+/// A tutorial layer named `name`: a canvas above the popups holding the pointing hand ("TutorialHand"),
+/// whose pivot is its fingertip, so placing the hand on a point puts the finger there.
+engine::GameObject& AddTutorialHandLayer(engine::Runtime& runtime, const std::string& name, engine::GameObject*& hand);
 
 /// The coin counter: a dark pill named "Coins" with the coin icon ("CoinIcon") and the count ("CoinCount").
 GameLogic::CoinCounter& AddCoinCounter(engine::GameObject& parent, engine::Vector2 at);

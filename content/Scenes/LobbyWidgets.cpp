@@ -17,8 +17,8 @@ namespace Kestrane::Content {
 
 namespace {
 
-// Where the hand stands while the quest popup is open: its fingertip on the first row's buy button.
-constexpr engine::Vector3 HandAtBuy{275.0F, 95.0F, 0.0F};
+// Where the fingertip stands while the quest popup is open: on the first row's buy button.
+constexpr engine::Vector3 HandAtBuy{262.0F, 150.0F, 0.0F};
 
 void AddComingSoonTab(engine::GameObject& panel, const char* name, const char* label, float x)
 {
@@ -41,16 +41,10 @@ void BuildLobbyWidgets(engine::GameObject& panel)
 
 void BuildLobbyTutorial(engine::Runtime& runtime, engine::GameObject& questButton)
 {
-	engine::GameObject& root = runtime.CreateGameObject("LobbyTutorial");
-	auto& canvas = root.AddComponent<engine::Canvas>();
-	canvas.SetSortOrder(PopupSortOrder + 10);
-	canvas.SetOverrideSorting(true);
-	engine::RectTransform& rootRect = engine::RectTransform::Ensure(root);
-	rootRect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
-	rootRect.SetSizeDelta({0.0F, 0.0F});
-	engine::GameObject& hand = AddIcon(root, "TutorialHand", HandIcon, {160.0F, 160.0F}, {0.0F, 0.0F});
+	engine::GameObject* hand = nullptr;
+	engine::GameObject& root = AddTutorialHandLayer(runtime, "LobbyTutorial", hand);
 	root.AddComponent<GameLogic::LobbyTutorial>(
-		&engine::RectTransform::Ensure(hand), &engine::RectTransform::Ensure(questButton), HandAtBuy);
+		&engine::RectTransform::Ensure(*hand), &engine::RectTransform::Ensure(questButton), HandAtBuy);
 }
 
 }

@@ -58,8 +58,8 @@ TEST(LobbyTutorial, PointsAtTheQuestsThenAtTheBuyButtonAndEndsWithThePopupOnce)
 		Click(runtime, "QuestButton");
 		ASSERT_TRUE(runtime.RunUntil([&] { return runtime.TryFindObjectOfType<QuestPopup>() != nullptr; }, 120));
 		EXPECT_TRUE(HandShown(runtime));
-		EXPECT_FLOAT_EQ(hand.anchoredPosition().x, 275.0F);
-		EXPECT_FLOAT_EQ(hand.anchoredPosition().y, 95.0F);
+		EXPECT_FLOAT_EQ(hand.anchoredPosition().x, 262.0F);
+		EXPECT_FLOAT_EQ(hand.anchoredPosition().y, 150.0F);
 
 		// Closed without buying: the tutorial ends all the same.
 		runtime.TryFindObjectOfType<QuestPopup>()->Close();

@@ -91,7 +91,8 @@ public:
 		project.BindInstance(economy);
 		popups = &Kestrane::Content::CreatePopupService(runtime);
 	}
-	virtual ~OutcomeRig() = default;
+	// The run ends before the services it borrows from this rig.
+	virtual ~OutcomeRig() { runtime.Shutdown(); }
 
 	void AtLevel(int level)
 	{

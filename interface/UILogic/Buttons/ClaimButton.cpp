@@ -40,8 +40,10 @@ void ClaimButton::Start()
 
 void ClaimButton::OnClickHandler()
 {
-	if (_coin == nullptr)
+	// Pressable once: the button turns non-interactable, and a press that still arrives pays nothing.
+	if (_coin == nullptr || _claimed)
 		return;
+	_claimed = true;
 	_coin->Add(_coinCount);
 	if (RouletteManager* roulette = rouletteManager.Get())
 		roulette->Stop();

@@ -37,6 +37,7 @@ private:
 	engine::Ref<engine::Text> count;
 	engine::Ref<RouletteManager> rouletteManager;
 	int _coinCount = 0;
+	bool _claimed = false;
 	Infastructure::ICoinCurrency* _coin = nullptr;
 	EconomyConfig* _economyConfig = nullptr;
 	engine::Ref<Infastructure::Services::ISaveLoadService> _saveLoadService;
