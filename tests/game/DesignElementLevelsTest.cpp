@@ -20,14 +20,6 @@ using LevelPlay::TapPlayer;
 
 const std::filesystem::path ShippedLevels = std::filesystem::path(FARM_ASSETS_DIR) / "levels";
 
-// A first launch that goes straight to the level of the given 0-based index.
-void StartAtLevel(const TempDataDir& dir, int index)
-{
-	dir.StoreProgress(R"({"HealthData":{"Count":5,"LastCloseTime":"2025-03-01T18:00:00+02:00","RemainingTimeForNextHeart":1800.0},)"
-					  R"("IsFirstLoad":true,"IsAcceptedGDPR":false,"Level":)" +
-		std::to_string(index) + "}");
-}
-
 int ZoneAnimalsOf(const std::string& level)
 {
 	const auto data = Kestrane::Data::LevelDataLoader::LoadLevel(ShippedLevels / (level + ".json"));
@@ -50,7 +42,7 @@ void ExpectWonAndReported(Rig& game, TapPlayer& player, int number)
 TEST(DesignElementLevels, TheFirstBoxLevelIsWonByTaps)
 {
 	TempDataDir dir;
-	StartAtLevel(dir, 4);
+	LevelPlay::StoreFirstLaunchAtLevel(dir, 4);
 	Rig game(dir);
 	ASSERT_TRUE(game.RunUntilLevel(ZoneAnimalsOf("Level_05")));
 	game.runtime->RunFor(3.0F);
@@ -67,7 +59,7 @@ TEST(DesignElementLevels, TheFirstBoxLevelIsWonByTaps)
 TEST(DesignElementLevels, TheFirstBarnLevelIsWonByTaps)
 {
 	TempDataDir dir;
-	StartAtLevel(dir, 9);
+	LevelPlay::StoreFirstLaunchAtLevel(dir, 9);
 	Rig game(dir);
 	ASSERT_TRUE(game.RunUntilLevel(ZoneAnimalsOf("Level_10")));
 	game.runtime->RunFor(3.0F);
@@ -84,7 +76,7 @@ TEST(DesignElementLevels, TheFirstBarnLevelIsWonByTaps)
 TEST(DesignElementLevels, TheFirstBeltLevelIsWonByTaps)
 {
 	TempDataDir dir;
-	StartAtLevel(dir, 14);
+	LevelPlay::StoreFirstLaunchAtLevel(dir, 14);
 	Rig game(dir);
 	ASSERT_TRUE(game.RunUntilLevel(ZoneAnimalsOf("Level_15")));
 	game.runtime->RunFor(3.0F);

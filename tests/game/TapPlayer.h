@@ -19,6 +19,14 @@
 
 namespace LevelPlay {
 
+/// A first launch that goes straight to the level of the given 0-based index.
+inline void StoreFirstLaunchAtLevel(const BootTest::TempDataDir& dir, int index)
+{
+	dir.StoreProgress(R"({"HealthData":{"Count":5,"LastCloseTime":"2025-03-01T18:00:00+02:00","RemainingTimeForNextHeart":1800.0},)"
+					  R"("IsFirstLoad":true,"IsAcceptedGDPR":false,"Level":)" +
+		std::to_string(index) + "}");
+}
+
 /// Plays the running level with a finger through the camera, as a patient player would: it taps an animal
 /// that a player could tap with a free way ahead, preferring one of the boarding bus's kind, and lets the
 /// level run a moment between taps. It never replays (the level checker's Solver searches).
@@ -37,10 +45,7 @@ public:
 				return true;
 			if (state != nullptr && (state->State() == LevelState::Lose || state->State() == LevelState::TryRevive))
 				return false;
-			if (auto* animal = Pick()) {
-				taps.push_back(animal->gameObject().name());
-				_game.Tap(taps.back());
-			}
+			TapOne();
 			_game.runtime->RunFor(RoundSeconds);
 		}
 		return false;
@@ -63,6 +68,16 @@ public:
 		if (movement == nullptr || movement->HasMove() || !movement->IsOnInitPosition() || animal.PlaceOccupant()->place() != nullptr)
 			return false;
 		return animal.CollisionHandler() != nullptr && freeWay.CheckIsAnimalFree(*animal.CollisionHandler());
+	}
+
+	/// Taps the animal the player would choose now; false when there is none.
+	bool TapOne()
+	{
+		auto* animal = Pick();
+		if (animal == nullptr)
+			return false;
+		taps.push_back(animal->gameObject().name());
+		return _game.Tap(taps.back());
 	}
 
 	std::vector<std::string> taps;

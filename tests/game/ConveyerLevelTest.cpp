@@ -1,0 +1,110 @@
+#include "tests/game/TapPlayer.h"
+
+#include "gameplay/Animal/AnimalDestroyer.h"
+#include "gameplay/Conveyer/ConveyerBeltMovement.h"
+#include "gameplay/Conveyer/ConveyerController.h"
+
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Kestrane::GameLogic;
+using BootTest::TempDataDir;
+using LevelPlay::Rig;
+
+// The first belt level (six cows and lambs on the belt behind two rows of pigs and chickens), booted,
+// filled and running.
+struct BeltLevel {
+	TempDataDir dir;
+	std::unique_ptr<Rig> game;
+	ConveyerController* controller = nullptr;
+	ConveyerBeltMovement* belt = nullptr;
+
+	BeltLevel()
+	{
+		LevelPlay::StoreFirstLaunchAtLevel(dir, 14);
+		game = std::make_unique<Rig>(dir);
+		EXPECT_TRUE(game->RunUntilLevel(6));
+		game->runtime->RunFor(3.0F);
+		const auto belts = game->runtime->FindObjectsOfType<ConveyerController>();
+		if (belts.size() == 1) {
+			controller = belts.front();
+			belt = controller->conveyerBelt();
+		}
+	}
+
+	[[nodiscard]] std::string Label() const { return controller->gameObject().TryGetComponentInChildren<engine::Text>(true)->text(); }
+	[[nodiscard]] AnimalFacade* Named(const std::string& name) const
+	{
+		for (AnimalFacade* animal : game->Animals())
+			if (animal->gameObject().name() == name)
+				return animal;
+		return nullptr;
+	}
+};
+
+TEST(ConveyerLevel, EveryReasonToStopHoldsTheBeltUntilItsOwnEnd)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	ASSERT_TRUE(level.controller->IsFilled());
+	EXPECT_TRUE(level.belt->isWorking());
+	EXPECT_EQ(level.Label(), "6");
+
+	// A zone animal walks out: the belt stops until it has crossed the border.
+	ASSERT_TRUE(level.game->Tap("Pig_First0"));
+	EXPECT_FALSE(level.belt->isWorking());
+	EXPECT_EQ(level.controller->CountMovingAnimals(), 1);
+	// The saucer chooses an animal meanwhile, and holds the belt on after the pig has left.
+	level.controller->OnAnimalChosenHandler(nullptr);
+	ASSERT_TRUE(level.game->runtime->RunUntil([&] { return level.controller->CountMovingAnimals() == 0; }, 60 * 5));
+	EXPECT_FALSE(level.belt->isWorking());
+	level.controller->OnAnimalPlacedHandler(nullptr);
+	EXPECT_TRUE(level.belt->isWorking());
+	EXPECT_EQ(level.controller->LeftAnimals(), 6);
+
+	// A walker destroyed before the border holds the belt no longer.
+	ASSERT_TRUE(level.game->Tap("Pig_First2"));
+	EXPECT_FALSE(level.belt->isWorking());
+	level.Named("Pig_First2")->AnimalDestroyer()->Destroy();
+	level.game->runtime->RunFor(0.1F);
+	EXPECT_EQ(level.controller->CountMovingAnimals(), 0);
+	EXPECT_TRUE(level.belt->isWorking());
+}
+
+TEST(ConveyerLevel, StepBackOnABeltAnimalPutsItBackIntoItsOldSlot)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	LevelPlay::TapPlayer player(*level.game);
+	// Play on until a belt animal has walked off the belt and settled on a place.
+	AnimalFacade* walker = nullptr;
+	for (int round = 0; round < 400 && walker == nullptr; ++round) {
+		player.TapOne();
+		level.game->runtime->RunFor(0.4F);
+		for (AnimalFacade* animal : level.game->Animals()) {
+			const std::string kind = animal->PlaceIdentifierHolder()->PlaceIdentifier().ToString();
+			if ((kind == "Cow_Second" || kind == "Lamb_First") && animal->PlaceOccupant()->place() != nullptr &&
+				animal->MovementInPuzzleZone()->IsDestinationReached())
+				walker = animal;
+		}
+	}
+	ASSERT_NE(walker, nullptr);
+	const int left = level.controller->LeftAnimals();
+	EXPECT_FALSE(level.belt->Contains(*walker));
+	EXPECT_EQ(level.Label(), std::to_string(left));
+
+	level.controller->OnBeforeUsedHandler(*walker);
+	EXPECT_TRUE(level.belt->Contains(*walker));
+	EXPECT_EQ(level.controller->LeftAnimals(), left + 1);
+	EXPECT_EQ(level.Label(), std::to_string(left + 1));
+	// A second use finds it on the belt already and changes nothing.
+	level.controller->OnBeforeUsedHandler(*walker);
+	EXPECT_EQ(level.controller->LeftAnimals(), left + 1);
+}
+
+}
