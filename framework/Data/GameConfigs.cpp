@@ -1,6 +1,7 @@
 #include "framework/Data/GameConfigs.h"
 
 #include "framework/Data/BoosterDataGroup.h"
+#include "framework/Data/ConfigRecordChecks.h"
 #include "framework/Data/ConfigRecordJson.h"
 #include "framework/Data/EconomyConfig.h"
 #include "framework/Data/Quest/QuestGroupData.h"
@@ -9,7 +10,9 @@
 
 #include "engine/Log.h"
 
+#include <set>
 #include <utility>
+#include <vector>
 
 namespace Kestrane::Data {
 
@@ -41,60 +44,65 @@ std::shared_ptr<Quest::QuestData> QuestRecord(int stage, int number, int price, 
 void CheckEconomy(EconomyConfig& economy)
 {
 	const EconomyConfig defaults;
-	if (economy.StartHearts < 1) {
-		ConfigRecordJson::ReportField(GameConfigs::EconomyFile, "StartHearts");
-		economy.StartHearts = defaults.StartHearts;
-	}
-	if (economy.TimeToGetHeart < 1) {
-		ConfigRecordJson::ReportField(GameConfigs::EconomyFile, "TimeToGetHeart");
-		economy.TimeToGetHeart = defaults.TimeToGetHeart;
-	}
-	// A negative reward would take coins and a negative price would give them.
-	const std::pair<const char*, int EconomyConfig::*> amounts[] = {{"MoneyForWin", &EconomyConfig::MoneyForWin},
+	const std::pair<const char*, int EconomyConfig::*> members[] = {{"StartHearts", &EconomyConfig::StartHearts},
+		{"TimeToGetHeart", &EconomyConfig::TimeToGetHeart}, {"MoneyForWin", &EconomyConfig::MoneyForWin},
 		{"MoneyForWinAds", &EconomyConfig::MoneyForWinAds}, {"ReviveCost", &EconomyConfig::ReviveCost},
 		{"RefillCost", &EconomyConfig::RefillCost}};
-	for (const auto& [field, member] : amounts)
-		if (economy.*member < 0) {
-			ConfigRecordJson::ReportField(GameConfigs::EconomyFile, field);
-			economy.*member = defaults.*member;
-		}
+	for (const RecordProblem& problem : ConfigRecordChecks::CheckEconomy(economy)) {
+		ConfigRecordJson::ReportField(GameConfigs::EconomyFile, problem.field);
+		for (const auto& [field, member] : members)
+			if (problem.field == field)
+				economy.*member = defaults.*member;
+	}
 }
 
-// Prices and pack sizes below zero would give coins or take boosters; the built-in boosters are used then.
-bool BoosterAmountsValid(const BoosterDataGroup& boosters)
+void RefuseRecord(const char* file, std::size_t index, const std::string& id, const RecordProblem& problem)
 {
-	const auto& records = boosters.records();
-	for (std::size_t i = 0; i < records.size(); ++i) {
-		const std::pair<const char*, int> amounts[] = {{"priceCoin", records[i]->priceCoin},
-			{"getPerCoin", records[i]->getPerCoin}, {"getPerReward", records[i]->getPerReward}};
-		for (const auto& [field, value] : amounts)
-			if (value < 0) {
-				engine::Log::Error(std::string("Config ") + GameConfigs::BoostersFile + " records[" + std::to_string(i) +
-					"]: the field \"" + field + "\" is negative; the built-in boosters are used");
-				return false;
-			}
-	}
-	return true;
+	engine::Log::Error(std::string("Config ") + file + ": the field \"records[" + std::to_string(index) + "]." + problem.field +
+		"\" of the record \"" + id + "\" " + problem.problem + "; that record is skipped");
 }
 
-// The lobby offers quests stage by stage, so every quest id must carry its stage as a whole number; a
-// negative star price would give stars.
-bool QuestRecordsValid(const Quest::QuestGroupData& quests)
+// Keeps the sound quests of a group read from its file; only when none is left do the built-in ones stand in.
+void KeepValidQuests(GameConfigs& configs)
 {
-	const auto& records = quests.records();
+	std::vector<std::shared_ptr<Quest::QuestData>> kept;
+	std::set<std::string> ids;
+	const auto& records = configs.quests->records();
 	for (std::size_t i = 0; i < records.size(); ++i) {
-		const std::string where = std::string("Config ") + GameConfigs::QuestsFile + " records[" + std::to_string(i) + "]: ";
-		if (!records[i]->Stage()) {
-			engine::Log::Error(where + "the field \"id\" (\"" + records[i]->id +
-				"\") has no stage number; the built-in quests are used");
-			return false;
+		if (const auto problem = ConfigRecordChecks::CheckQuest(*records[i], ids)) {
+			RefuseRecord(GameConfigs::QuestsFile, i, records[i]->id, *problem);
+			continue;
 		}
-		if (records[i]->price < 0) {
-			engine::Log::Error(where + "the field \"price\" is negative; the built-in quests are used");
-			return false;
-		}
+		ids.insert(records[i]->id);
+		kept.push_back(records[i]);
 	}
-	return true;
+	if (kept.empty()) {
+		engine::Log::Error(std::string("Config ") + GameConfigs::QuestsFile + ": no quest record is usable; the built-in quests are used");
+		configs.quests = GameConfigs::Defaults().quests;
+		return;
+	}
+	configs.quests->ClearRecords();
+	for (auto& quest : kept)
+		configs.quests->Add(std::move(quest));
+}
+
+// The booster bar needs exactly three: a bad record is named, and a group left with another count falls back
+// as a whole.
+void KeepValidBoosters(GameConfigs& configs)
+{
+	std::size_t usable = 0;
+	const auto& records = configs.boosters->records();
+	for (std::size_t i = 0; i < records.size(); ++i) {
+		if (const auto problem = ConfigRecordChecks::CheckBooster(*records[i]))
+			RefuseRecord(GameConfigs::BoostersFile, i, records[i]->id, *problem);
+		else
+			++usable;
+	}
+	if (usable != 3 || records.size() != 3) {
+		engine::Log::Error(std::string("Config ") + GameConfigs::BoostersFile + ": the group holds " + std::to_string(usable) +
+			" usable boosters, not exactly three; the built-in boosters are used");
+		configs.boosters = GameConfigs::Defaults().boosters;
+	}
 }
 
 }
@@ -122,16 +130,16 @@ GameConfigs GameConfigs::Load(const std::filesystem::path& configDir)
 	GameConfigs configs = Defaults();
 	ConfigRecordJson::LoadRecordFile(*configs.economy, configDir / EconomyFile);
 	CheckEconomy(*configs.economy);
+	// A group whose file is missing or unreadable keeps its built-in records; only the records read from a
+	// file are checked one by one.
+	const auto builtInBooster = configs.boosters->records().front();
 	ConfigRecordJson::LoadGroupFile(*configs.boosters, configDir / BoostersFile);
-	if (configs.boosters->size() != 3) {
-		engine::Log::Error(std::string("Config ") + BoostersFile + ": the group must hold exactly three boosters; the defaults are used");
-		configs.boosters = Defaults().boosters;
-	} else if (!BoosterAmountsValid(*configs.boosters)) {
-		configs.boosters = Defaults().boosters;
-	}
+	if (configs.boosters->records().empty() || configs.boosters->records().front() != builtInBooster)
+		KeepValidBoosters(configs);
+	const auto builtInQuest = configs.quests->records().front();
 	ConfigRecordJson::LoadGroupFile(*configs.quests, configDir / QuestsFile);
-	if (!QuestRecordsValid(*configs.quests))
-		configs.quests = Defaults().quests;
+	if (configs.quests->records().empty() || configs.quests->records().front() != builtInQuest)
+		KeepValidQuests(configs);
 	configs.features->LoadFile((configDir / FeaturesFile).string());
 	configs.curtain->LoadFile((configDir / CurtainFile).string());
 	return configs;

@@ -90,6 +90,10 @@ void HeartRegenService::CatchUp()
 		Announce(1);
 		elapsed -= remaining;
 		Announce(static_cast<long long>(std::floor(elapsed / interval)));
+		// The rest of the elapsed time is taken modulo the regeneration interval, not modulo a fixed 60
+		// seconds: with 60 the next heart would come between interval - 60 and interval seconds after start
+		// whatever part of the interval had already run while the game was closed, so a player who closed the
+		// game 29 minutes into a 30-minute heart would wait almost the full 30 again. Keep the interval here.
 		next = interval - std::fmod(elapsed, interval);
 		engine::Log::Info(Number(interval) + " - " + Number(elapsed) + " % (" + Number(interval) + ") = " + Number(next));
 	} else {

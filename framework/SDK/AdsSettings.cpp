@@ -1,45 +1,49 @@
 #include "framework/SDK/AdsSettings.h"
 
+#include "framework/Data/DataFieldChecks.h"
+
 #include "engine/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 
 namespace Kestrane::Infastructure {
 
 namespace {
 
-void ReadText(const nlohmann::json& json, const char* field, std::string& target)
-{
-	if (const auto found = json.find(field); found != json.end() && found->is_string())
-		target = found->get<std::string>();
-}
+using Kestrane::Data::DataFieldChecks;
 
+// Each field is checked on its own: one of the wrong kind or out of range keeps its default with an error
+// naming the file and the field, and the others still apply.
 void ReadFile(const std::string& path, AdsSettings& settings)
 {
-	if (path.empty() || !std::filesystem::exists(path))
+	if (path.empty())
 		return;
-	std::ifstream file(path);
-	const auto json = nlohmann::json::parse(file, nullptr, false);
-	if (json.is_discarded() || !json.is_object()) {
-		engine::Log::Error("Advertisement settings: " + path + " is not a JSON object; its values are skipped");
+	const auto json = DataFieldChecks::ReadObjectFile(path);
+	if (!json)
+		return;
+	DataFieldChecks::ReadText(*json, path, "AnalyticsKey", settings.config.AnalyticsKey);
+	DataFieldChecks::ReadText(*json, path, "AttributionKey", settings.config.AttributionKey);
+	DataFieldChecks::ReadText(*json, path, "RewardedUnitId", settings.units.RewardedUnitId);
+	DataFieldChecks::ReadText(*json, path, "BannerUnitId", settings.units.BannerUnitId);
+	DataFieldChecks::ReadText(*json, path, "InterstitialUnitId", settings.units.InterstitialUnitId);
+	const auto local = json->find("LocalAd");
+	if (local == json->end() || local->is_null())
+		return;
+	if (!local->is_object()) {
+		DataFieldChecks::Report(path, "LocalAd", "is not an object", "the local advertisement keeps its defaults");
 		return;
 	}
-	ReadText(json, "AnalyticsKey", settings.config.AnalyticsKey);
-	ReadText(json, "AttributionKey", settings.config.AttributionKey);
-	ReadText(json, "RewardedUnitId", settings.units.RewardedUnitId);
-	ReadText(json, "BannerUnitId", settings.units.BannerUnitId);
-	ReadText(json, "InterstitialUnitId", settings.units.InterstitialUnitId);
-	if (const auto local = json.find("LocalAd"); local != json.end() && local->is_object()) {
-		LocalAdOptions& options = settings.localAd;
-		options.loadSeconds = local->value("loadSeconds", options.loadSeconds);
-		options.adSeconds = local->value("adSeconds", options.adSeconds);
-		options.grantReward = local->value("grantReward", options.grantReward);
-		options.failingLoads = local->value("failingLoads", options.failingLoads);
-	}
+	// A day is far beyond any advertisement; larger values are a typing slip.
+	constexpr double LongestSeconds = 24.0 * 60.0 * 60.0;
+	LocalAdOptions& options = settings.localAd;
+	DataFieldChecks::ReadFloat(*local, path, "LocalAd.loadSeconds", options.loadSeconds, 0.0, LongestSeconds);
+	DataFieldChecks::ReadFloat(*local, path, "LocalAd.adSeconds", options.adSeconds, 0.0, LongestSeconds);
+	DataFieldChecks::ReadBool(*local, path, "LocalAd.grantReward", options.grantReward);
+	DataFieldChecks::ReadInt(*local, path, "LocalAd.failingLoads", options.failingLoads, 0, std::numeric_limits<int>::max());
 }
 
 void ReadEnvironment(const char* name, std::string& target)

@@ -1,6 +1,7 @@
 #include "framework/SpreadsheetSync/SheetSyncTool.h"
 
 #include "framework/Data/BoosterDataGroup.h"
+#include "framework/Data/ConfigRecordChecks.h"
 #include "framework/Data/ConfigRecordJson.h"
 #include "framework/Data/EconomyConfig.h"
 #include "framework/Data/GameConfigs.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace SpreadsheetSync {
@@ -86,6 +88,71 @@ void ReportChanges(const std::string& file, const Json& before, const Json& afte
 		report << "  " << change.value("path", std::string()) << " -> " << change.value("value", Json()).dump() << "\n";
 }
 
+bool IsUtf8(const std::string& text)
+{
+	try {
+		static_cast<void>(nlohmann::json(text).dump());
+		return true;
+	} catch (const nlohmann::json::exception&) {
+		return false;
+	}
+}
+
+// Where a record's values came from on the page: "row 5 ("lobby.2.1")", counting the header as row 1.
+std::string RowOf(const Parser::SpreadsheetPage& page, const std::string& id)
+{
+	const auto& rows = page.rows();
+	for (std::size_t i = 0; i < rows.size(); ++i)
+		if (rows[i].first == id)
+			return "row " + std::to_string(i + 2) + " (\"" + id + "\")";
+	return "the record \"" + id + "\"";
+}
+
+void RefuseCell(const std::string& row, const std::string& column, const std::string& problem)
+{
+	engine::Log::Error("DataSync. " + row + ", column \"" + column + "\": " + problem + "; nothing was written");
+}
+
+// Text the configuration files cannot carry: the files are JSON, which holds only UTF-8 (a sheet exported in
+// another encoding has bytes that are not).
+bool CellsAreText(const Parser::SpreadsheetPage& page)
+{
+	bool ok = true;
+	const auto& rows = page.rows();
+	for (std::size_t i = 0; i < rows.size(); ++i)
+		for (const auto& [column, cell] : rows[i].second.cells())
+			if (!IsUtf8(cell) || !IsUtf8(column) || !IsUtf8(rows[i].first)) {
+				RefuseCell("row " + std::to_string(i + 2), IsUtf8(column) ? column : "?", "the cell is not UTF-8 text");
+				ok = false;
+			}
+	return ok;
+}
+
+// The checks of loading, run before anything is written: what the next start would refuse is refused now.
+bool RecordsAreUsable(const Records& records, const Parser::SpreadsheetPage& page)
+{
+	using Kestrane::Data::ConfigRecordChecks;
+	bool ok = true;
+	for (const auto& problem : ConfigRecordChecks::CheckEconomy(records.economy)) {
+		RefuseCell(RowOf(page, records.economy.GetId()), problem.field, "the value " + problem.problem);
+		ok = false;
+	}
+	for (const auto& booster : records.boosters.records())
+		if (const auto problem = ConfigRecordChecks::CheckBooster(*booster)) {
+			RefuseCell(RowOf(page, booster->id), problem->field, "the value " + problem->problem);
+			ok = false;
+		}
+	std::set<std::string> ids;
+	for (const auto& quest : records.quests.records()) {
+		if (const auto problem = ConfigRecordChecks::CheckQuest(*quest, ids)) {
+			RefuseCell(RowOf(page, quest->id), problem->field, "the value " + problem->problem);
+			ok = false;
+		}
+		ids.insert(quest->id);
+	}
+	return ok;
+}
+
 bool WriteIfChanged(const std::filesystem::path& file, const Json& before, const Json& after, std::ostream& report)
 {
 	if (before == after)
@@ -117,6 +184,8 @@ int SheetSyncTool::Run(const std::string& assetsDir, const std::string& sheetId,
 	if (!page)
 		return 1;
 	out << "Page rows: " << page->Count() << "\n";
+	if (!CellsAreText(*page))
+		return 1;
 
 	const Json economyBefore = ConfigRecordJson::WriteRecord(records.economy);
 	const Json boostersBefore = ConfigRecordJson::WriteGroup(records.boosters);
@@ -135,6 +204,8 @@ int SheetSyncTool::Run(const std::string& assetsDir, const std::string& sheetId,
 			out << "No record for row \"" << key << "\"; ignored\n";
 	}
 
+	if (!RecordsAreUsable(records, *page))
+		return 1;
 	bool ok = WriteIfChanged(configDir / GameConfigs::EconomyFile, economyBefore, ConfigRecordJson::WriteRecord(records.economy), out);
 	ok = WriteIfChanged(configDir / GameConfigs::BoostersFile, boostersBefore, ConfigRecordJson::WriteGroup(records.boosters), out) && ok;
 	ok = WriteIfChanged(configDir / GameConfigs::QuestsFile, questsBefore, ConfigRecordJson::WriteGroup(records.quests), out) && ok;

@@ -89,18 +89,25 @@ std::shared_ptr<DiContainer::Provider> DiContainer::MakeProvider()
 	auto provider = std::make_shared<Provider>();
 	provider->typeName = ReadableTypeName(typeid(T));
 	provider->order = static_cast<int>(_providers.size());
-	provider->hasSteps = std::is_base_of_v<IInitializable, T> || std::is_base_of_v<ITickable, T> ||
-		std::is_base_of_v<IDisposable, T>;
-	const int order = provider->order;
-	provider->registerSteps = [this, order](void* raw) {
-		T* instance = static_cast<T*>(raw);
-		if constexpr (std::is_base_of_v<IInitializable, T>)
-			_initializables.push_back({order, static_cast<IInitializable*>(instance)});
-		if constexpr (std::is_base_of_v<ITickable, T>)
-			_tickables.push_back({order, static_cast<ITickable*>(instance)});
-		if constexpr (std::is_base_of_v<IDisposable, T>)
-			_disposables.push_back({order, static_cast<IDisposable*>(instance)});
-	};
+	constexpr bool hasSteps =
+		std::is_base_of_v<IInitializable, T> || std::is_base_of_v<ITickable, T> || std::is_base_of_v<IDisposable, T>;
+	provider->hasSteps = hasSteps;
+	// A type without steps gets a registration that captures nothing (one capturing the container for
+	// nothing is a warning on some compilers).
+	if constexpr (hasSteps) {
+		const int order = provider->order;
+		provider->registerSteps = [this, order](void* raw) {
+			T* instance = static_cast<T*>(raw);
+			if constexpr (std::is_base_of_v<IInitializable, T>)
+				_initializables.push_back({order, static_cast<IInitializable*>(instance)});
+			if constexpr (std::is_base_of_v<ITickable, T>)
+				_tickables.push_back({order, static_cast<ITickable*>(instance)});
+			if constexpr (std::is_base_of_v<IDisposable, T>)
+				_disposables.push_back({order, static_cast<IDisposable*>(instance)});
+		};
+	} else {
+		provider->registerSteps = [](void*) {};
+	}
 	_providers.push_back(provider);
 	return provider;
 }

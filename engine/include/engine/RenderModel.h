@@ -53,7 +53,6 @@ public:
 	void Unregister(DecalProjector& decal);
 
 private:
-	Runtime& _runtime;
 	DirectionalLight _light;
 	Color _ambient{0.45F, 0.47F, 0.52F, 1.0F};
 	Color _sky = Color::Hex(0x8FD3F4);

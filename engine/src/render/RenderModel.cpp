@@ -37,7 +37,8 @@ std::vector<T*> Live(const std::vector<Ref<T>>& list)
 
 }
 
-RenderModel::RenderModel(Runtime& runtime) : _runtime(runtime) {}
+// The model keeps no link to its runtime: everything it holds registers itself.
+RenderModel::RenderModel(Runtime&) {}
 
 void RenderModel::SetLight(const DirectionalLight& light)
 {

@@ -1,5 +1,7 @@
 #include "framework/SDK/Consent/ConsentDialog.h"
 
+#include "framework/Data/DataFieldChecks.h"
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -33,13 +35,13 @@ std::optional<bool> ConsentDialog::ConfiguredAnswer(const std::string& dataDir)
 		return ReadAnswer(variable);
 	if (dataDir.empty())
 		return std::nullopt;
-	std::ifstream file(std::filesystem::path(dataDir) / "settings.json");
-	if (!file)
+	const std::filesystem::path file = std::filesystem::path(dataDir) / "settings.json";
+	const auto json = Kestrane::Data::DataFieldChecks::ReadObjectFile(file);
+	if (!json)
 		return std::nullopt;
-	const auto json = nlohmann::json::parse(file, nullptr, false);
-	if (json.is_object() && json.contains("consentAnswer") && json["consentAnswer"].is_string())
-		return ReadAnswer(json["consentAnswer"].get<std::string>());
-	return std::nullopt;
+	std::string answer;
+	Kestrane::Data::DataFieldChecks::ReadText(*json, file.string(), "consentAnswer", answer);
+	return answer.empty() ? std::nullopt : ReadAnswer(answer);
 }
 
 void ConsentDialog::SetPanel(engine::GameObject& panel, engine::Button& accept, engine::Button& decline)

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -103,14 +104,57 @@ TEST_F(GameConfigsTest, FeatureOrderAndQuestStagesAreChecked)
 		EXPECT_EQ(configs.features->GetFeatureFor(10), Kestrane::Infastructure::GameDesignFeature::Barn);
 	}
 
-	Write(GameConfigs::QuestsFile, R"({"subAssetName": "Quest", "records": [
-		{"name": "Quest_01", "id": "lobby.1.1", "price": 1, "description": "a", "Icon": "i"},
-		{"name": "Quest_02", "id": "lobby.one.2", "price": 1, "description": "b", "Icon": "i"}]})");
-	const auto configs = GameConfigs::Load(dir);
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestGroupData.json records[1]: the field \"id\""));
-	EXPECT_EQ(configs.quests->records().size(), GameConfigs::Defaults().quests->records().size());
-	for (const auto& quest : configs.quests->records())
-		EXPECT_TRUE(quest->Stage().has_value()) << quest->id;
+}
+
+// The shipped quest file with one record changed: only that record is skipped, with an error naming the file,
+// the record's id and the field; the lobby keeps the other eleven.
+TEST_F(GameConfigsTest, OneBadQuestRecordIsSkippedAlone)
+{
+	std::ifstream shipped(std::filesystem::path(FARM_ASSETS_DIR) / "config" / GameConfigs::QuestsFile);
+	const auto original = nlohmann::ordered_json::parse(shipped);
+	ASSERT_EQ(original["records"].size(), 12U);
+	struct Case {
+		const char* name;
+		const char* field;
+		nlohmann::ordered_json value;
+		const char* error;
+	};
+	const Case cases[] = {
+		{"no stage", "id", "lobby.one.2", "the field \"records[4].id\" of the record \"lobby.one.2\" has no stage number"},
+		{"negative stage", "id", "lobby.-1.1", "the field \"records[4].id\" of the record \"lobby.-1.1\" has the negative stage -1"},
+		{"the id of an earlier quest", "id", original["records"][1]["id"], "the field \"records[4].id\" of the record \""},
+		{"negative price", "price", -3, "the field \"records[4].price\" of the record \""},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		engine::LogCapture caseLog;
+		auto damaged = original;
+		damaged["records"][4][c.field] = c.value;
+		std::ofstream(dir / GameConfigs::QuestsFile) << damaged.dump(2);
+		const auto configs = GameConfigs::Load(dir);
+		EXPECT_EQ(configs.quests->records().size(), 11U);
+		EXPECT_TRUE(caseLog.Contains(engine::LogLevel::Error, std::string("QuestGroupData.json: ") + c.error)) << c.error;
+		int questErrors = 0;
+		for (const auto& entry : caseLog.Entries())
+			questErrors += entry.message.find("QuestGroupData.json") != std::string::npos ? 1 : 0;
+		EXPECT_EQ(questErrors, 1) << "the other records are not blamed";
+		for (std::size_t i = 0; i < configs.quests->records().size(); ++i)
+			EXPECT_EQ(configs.quests->records()[i]->id, original["records"][i < 4 ? i : i + 1]["id"].get<std::string>());
+	}
+}
+
+TEST_F(GameConfigsTest, OnlyAnUnreadableQuestFileFallsBackToTheBuiltInQuests)
+{
+	const char* files[] = {"not json", R"({"records": []})", R"({"subAssetName": "Quest", "records": [
+		{"name": "Quest_01", "id": "lobby.x.1", "price": 1, "description": "a", "Icon": "i"}]})"};
+	for (const char* text : files) {
+		SCOPED_TRACE(text);
+		engine::LogCapture caseLog;
+		Write(GameConfigs::QuestsFile, text);
+		const auto configs = GameConfigs::Load(dir);
+		EXPECT_EQ(configs.quests->records().size(), GameConfigs::Defaults().quests->records().size());
+		EXPECT_TRUE(caseLog.Contains(engine::LogLevel::Error, "QuestGroupData.json"));
+	}
 }
 
 TEST_F(GameConfigsTest, NegativeAmountsAreRefusedWithTheirField)
@@ -130,8 +174,9 @@ TEST_F(GameConfigsTest, NegativeAmountsAreRefusedWithTheirField)
 	EXPECT_EQ(configs.economy->TimeToGetHeart, 60);
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EconomyConfig.json: the field \"MoneyForWin\""));
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EconomyConfig.json: the field \"ReviveCost\""));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoosterDataGroup.json records[1]: the field \"priceCoin\""));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestGroupData.json records[0]: the field \"price\""));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoosterDataGroup.json: the field \"records[1].priceCoin\" of the record \"b\" is -10"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoosterDataGroup.json: the group holds 2 usable boosters"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "QuestGroupData.json: the field \"records[0].price\" of the record \"lobby.1.1\" is -3"));
 	for (const auto& booster : configs.boosters->records())
 		EXPECT_GE(booster->priceCoin, 0) << booster->id;
 	for (const auto& quest : configs.quests->records())

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -189,6 +191,39 @@ TEST_F(SheetSyncToolTest, DamagedFileOrFailedDownloadChangesNothing)
 	std::filesystem::copy_file(std::filesystem::path(FARM_ASSETS_DIR) / "config" / "EconomyConfig.json",
 		assets / "config" / "EconomyConfig.json", std::filesystem::copy_options::overwrite_existing);
 	EXPECT_EQ(SheetSyncTool::Run(assets.string(), "sheet", "0", std::make_unique<PageDownloader>("", false), &report), 1);
+}
+
+// A page the next start would refuse is refused before anything is written, with the sheet's row and column.
+TEST_F(SheetSyncToolTest, ValuesTheGameWouldRefuseAreRefusedWithTheirRowAndColumn)
+{
+	struct Case {
+		const char* name;
+		std::string page;
+		const char* error;
+	};
+	const Case cases[] = {
+		{"Latin-1 text", "id,description\nlobby.1.2,Caf\xe9\n", "row 2, column \"description\": the cell is not UTF-8 text"},
+		{"negative price", "id,price\nlobby.1.1,1\nlobby.1.2,-4\n", "row 3 (\"lobby.1.2\"), column \"price\": the value is -4, below 0"},
+		{"negative booster price", "id,priceCoin\nExtra place,-1\n", "row 2 (\"Extra place\"), column \"priceCoin\""},
+		{"no heart to start with", "id,StartHearts\nEconomy,0\n", "row 2 (\"Economy\"), column \"StartHearts\""},
+	};
+	const auto folder = assets / "config";
+	std::map<std::string, std::string> before;
+	for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+		std::ifstream file(entry.path());
+		before[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(file), {});
+	}
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		engine::LogCapture caseLog;
+		std::ostringstream report;
+		EXPECT_EQ(SheetSyncTool::Run(assets.string(), "sheet", "0", std::make_unique<PageDownloader>(c.page), &report), 1);
+		EXPECT_TRUE(caseLog.Contains(engine::LogLevel::Error, std::string("DataSync. ") + c.error)) << c.error;
+		for (const auto& [name, text] : before) {
+			std::ifstream file(folder / name);
+			EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text) << name << " was left as it was";
+		}
+	}
 }
 
 }

@@ -13,6 +13,8 @@ namespace Kestrane::Infastructure::Services {
 // dictionary, the unlocked features) changes the live tree in place, and an absent part is null.
 
 struct HealthData {
+	/// Stands for a stored count that could not be read, until the defaults put the fresh-install count there.
+	static constexpr int UnreadCount = -1;
 	int Count = 0;
 	/// The local moment of the last save, with its UTC offset.
 	engine::LocalTime LastCloseTime{};

@@ -22,6 +22,8 @@ void SaveDataDefaults::RestoreMissingParts(SaveData& saveData, const EconomyConf
 		saveData.HealthData->LastCloseTime = now;
 		saveData.HealthData->RemainingTimeForNextHeart = static_cast<float>(economyConfig.TimeToGetHeart);
 	}
+	if (saveData.HealthData->Count == HealthData::UnreadCount)
+		saveData.HealthData->Count = economyConfig.StartHearts;
 	if (!saveData.EconomyData)
 		saveData.EconomyData = std::make_shared<EconomyData>();
 	if (!saveData.BoosterData)

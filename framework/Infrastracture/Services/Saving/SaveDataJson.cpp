@@ -86,16 +86,34 @@ void WrongKind(const std::string& field)
 }
 
 // Reads one member: absent or null keeps the default; a value of another kind is reported and keeps it too.
-void ReadInt(const ReadJson& object, const char* name, int& out, const std::string& path)
+// A count below its least value (0 for every count of the tree) is reported and takes that least value, as
+// does one beyond a 32-bit integer's range its nearest end.
+bool ReadInt(const ReadJson& object, const char* name, int& out, const std::string& path, int least = std::numeric_limits<int>::min())
 {
 	const auto it = object.find(name);
 	if (it == object.end() || it->is_null())
-		return;
-	if (!it->is_number_integer() || *it > std::numeric_limits<int>::max() || *it < std::numeric_limits<int>::min()) {
+		return true;
+	if (!it->is_number_integer()) {
 		WrongKind(path + name);
-		return;
+		return false;
 	}
-	out = it->get<int>();
+	const bool aboveAll = it->is_number_unsigned() ? it->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
+												   : it->get<long long>() > std::numeric_limits<int>::max();
+	if (aboveAll) {
+		engine::Log::Warning("Progress: the field " + path + name + " is beyond the largest count; it reads as " +
+			std::to_string(std::numeric_limits<int>::max()));
+		out = std::numeric_limits<int>::max();
+		return true;
+	}
+	const long long value = it->get<long long>();
+	if (value < least) {
+		engine::Log::Warning("Progress: the field " + path + name + " is " + std::to_string(value) + ", below " +
+			std::to_string(least) + "; it reads as " + std::to_string(least));
+		out = least;
+		return true;
+	}
+	out = static_cast<int>(value);
+	return true;
 }
 
 void ReadBool(const ReadJson& object, const char* name, bool& out, const std::string& path)
@@ -164,7 +182,7 @@ std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const ReadJson& root)
 	for (const ReadJson& entry : *it) {
 		BoosterData booster;
 		if (entry.is_object())
-			ReadInt(entry, "Count", booster.Count, "BoosterData[].");
+			ReadInt(entry, "Count", booster.Count, "BoosterData[].", 0);
 		boosters->push_back(booster);
 	}
 	return boosters;
@@ -224,13 +242,15 @@ std::shared_ptr<SaveData> FromJson(const ReadJson& root, const std::vector<Store
 {
 	auto data = std::make_shared<SaveData>();
 	data->HealthData = ReadPart<HealthData>(root, "HealthData", [](const ReadJson& j, HealthData& h, const std::string& p) {
-		ReadInt(j, "Count", h.Count, p);
+		// A count of the wrong kind gets the fresh-install count, which only the economy knows (restored later).
+		if (!ReadInt(j, "Count", h.Count, p, 0))
+			h.Count = HealthData::UnreadCount;
 		ReadTime(j, "LastCloseTime", h.LastCloseTime, p);
 		ReadFloat(j, "RemainingTimeForNextHeart", h.RemainingTimeForNextHeart, p);
 	});
 	data->EconomyData = ReadPart<EconomyData>(root, "EconomyData", [](const ReadJson& j, EconomyData& e, const std::string& p) {
-		ReadInt(j, "Coins", e.Coins, p);
-		ReadInt(j, "Stars", e.Stars, p);
+		ReadInt(j, "Coins", e.Coins, p, 0);
+		ReadInt(j, "Stars", e.Stars, p, 0);
 	});
 	data->BoosterData = ReadBoosters(root);
 	data->QuestSaveData = ReadPart<QuestSaveData>(root, "QuestSaveData",
@@ -246,15 +266,11 @@ std::shared_ptr<SaveData> FromJson(const ReadJson& root, const std::vector<Store
 	});
 	ReadBool(root, "IsFirstLoad", data->IsFirstLoad, "");
 	ReadBool(root, "IsAcceptedGDPR", data->IsAcceptedGDPR, "");
-	ReadInt(root, "Level", data->Level, "");
-	if (data->Level < 0) {
-		engine::Log::Warning("Progress: the field Level is negative; it reads as 0");
-		data->Level = 0;
-	}
+	ReadInt(root, "Level", data->Level, "", 0);
 	data->UnlockedFeatures = ReadList<std::string>(root, "UnlockedFeatures");
 	data->NotifiedAboutBoosters = ReadList<int>(root, "NotifiedAboutBoosters");
 	data->AnalyticsData = ReadPart<AnalyticsData>(root, "AnalyticsData", [](const ReadJson& j, AnalyticsData& a, const std::string& p) {
-		ReadInt(j, "ShownRewardsCount", a.ShownRewardsCount, p);
+		ReadInt(j, "ShownRewardsCount", a.ShownRewardsCount, p, 0);
 	});
 	return data;
 }

@@ -123,6 +123,43 @@ TEST(SaveDataJson, ReadingIsLenient)
 	}
 }
 
+// One bad value stays one bad value: a count out of its range takes its nearest allowed value, one of the
+// wrong kind takes its default (the hearts' default is the fresh-install count), each logged by its field,
+// and the rest of the tree is kept.
+TEST(SaveDataJson, ABadCountIsClampedOrDefaultedAloneAndNamed)
+{
+	struct Case {
+		const char* name;
+		const char* text;
+		const char* field;
+		int hearts;
+		int coins;
+		int stars;
+	};
+	const Case cases[] = {
+		{"hearts as text", R"({"HealthData":{"Count":"5"},"EconomyData":{"Coins":7,"Stars":2}})", "HealthData.Count", 5, 7, 2},
+		{"negative hearts", R"({"HealthData":{"Count":-2},"EconomyData":{"Coins":7,"Stars":2}})", "HealthData.Count", 0, 7, 2},
+		{"negative stars", R"({"HealthData":{"Count":3},"EconomyData":{"Coins":7,"Stars":-3}})", "EconomyData.Stars", 3, 7, 0},
+		{"negative coins", R"({"HealthData":{"Count":3},"EconomyData":{"Coins":-40,"Stars":2}})", "EconomyData.Coins", 3, 0, 2},
+		{"coins beyond 32 bits", R"({"HealthData":{"Count":3},"EconomyData":{"Coins":99999999999,"Stars":2}})", "EconomyData.Coins",
+			3, 2147483647, 2},
+		{"stars as a fraction", R"({"HealthData":{"Count":3},"EconomyData":{"Coins":7,"Stars":1.5}})", "EconomyData.Stars", 3, 7, 0},
+	};
+	const Kestrane::EconomyConfig economy;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		engine::LogCapture log;
+		const auto read = SaveDataJson::FromText(c.text);
+		ASSERT_TRUE(read.readable && read.saveData);
+		SaveDataDefaults::RestoreMissingParts(*read.saveData, economy, SampleTime());
+		EXPECT_EQ(read.saveData->HealthData->Count, c.hearts);
+		EXPECT_EQ(read.saveData->EconomyData->Coins, c.coins);
+		EXPECT_EQ(read.saveData->EconomyData->Stars, c.stars);
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("Progress: the field ") + c.field));
+		EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+	}
+}
+
 TEST(SaveDataDefaults, RestoreRebuildsMissingPartsAndRepairsBrokenOnes)
 {
 	engine::LogCapture log;
