@@ -238,8 +238,8 @@ TEST(LevelDataLoaderShipped, EveryShippedLevelLoadsAndItsBusesSeatItsAnimalsExac
 	const LevelAssets assets = LevelDataLoader::Load(dir);
 	EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << (log.Entries().empty() ? "" : log.Entries()[0].message);
 	// The first box, barn and belt levels stand at list positions 5, 10 and 15.
-	ASSERT_GE(assets.levels->InitLevels().size(), 15U);
-	EXPECT_FALSE(assets.levels->LoopLevels().empty());
+	ASSERT_GE(assets.levels->InitLevels().size(), 30U);
+	EXPECT_GE(assets.levels->LoopLevels().size(), 8U);
 	const auto& init = assets.levels->InitLevels();
 	EXPECT_TRUE(std::any_of(init[4]->AnimalSpawnData().begin(), init[4]->AnimalSpawnData().end(),
 		[](const AnimalSpawnData& animal) { return animal.IsHiding; }));
