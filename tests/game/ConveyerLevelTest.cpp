@@ -107,4 +107,31 @@ TEST(ConveyerLevel, StepBackOnABeltAnimalPutsItBackIntoItsOldSlot)
 	EXPECT_EQ(level.controller->LeftAnimals(), left + 1);
 }
 
+TEST(ConveyerLevel, ABeltAnimalInsideTheHatchCannotBeTapped)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	int inside = 0;
+	int outside = 0;
+	for (int frame = 0; frame < 60 * 8; ++frame) {
+		level.game->runtime->Frame(1.0F / 60.0F);
+		for (AnimalFacade* animal : level.game->Animals()) {
+			if (!level.belt->Contains(*animal))
+				continue;
+			// The hatch covers the belt's first 0.1 m; an animal coming out of it is clear a body's width on. The
+			// contact is reported by the physics step after the animal came up, so its first frame is left out.
+			const float x = animal->transform().position().x;
+			if (x > -2.575F && x < -2.5F) {
+				++inside;
+				EXPECT_FALSE(animal->ClickHandler()->isEnabled()) << animal->gameObject().name() << " at " << x;
+			} else if (x > -1.9F) {
+				++outside;
+				EXPECT_TRUE(animal->ClickHandler()->isEnabled()) << animal->gameObject().name() << " at " << x;
+			}
+		}
+	}
+	EXPECT_GT(inside, 0);
+	EXPECT_GT(outside, 0);
+}
+
 }
