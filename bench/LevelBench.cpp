@@ -3,6 +3,14 @@
 #include "content/GameContent.h"
 #include "gameplay/Animal/AnimalFacade.h"
 #include "gameplay/Animal/AnimalClickHandler.h"
+#include "gameplay/Animal/Utils/IAnimalIsFreeChecking.h"
+#include "gameplay/Bus/BusFacade.h"
+#include "gameplay/Bus/BusQueue/Interfaces/IBusQueue.h"
+#include "gameplay/IPuzzleZone.h"
+#include "gameplay/LevelWinLose/ILevelStateChanger.h"
+#include "gameplay/PlaceIdentifier/PlaceIdentifierHolder.h"
+#include "framework/Infrastracture/ILevelIndexChanger.h"
+#include "engine/DiContainer.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -114,5 +122,46 @@ void StressLevelFrame(benchmark::State& state)
 		static_cast<double>(game.runtime->FindObjectsOfType<Kestrane::GameLogic::AnimalFacade>().size());
 }
 BENCHMARK(StressLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Game seconds the level checker simulates per wall second: shipped levels played headless from their start by
+// a tap on a free animal (the boarding bus's identity first) whenever the level has been still for a moment.
+void CheckerGameSecondsPerWallSecond(benchmark::State& state)
+{
+	using namespace Kestrane::GameLogic;
+	Game game("checker", 0, "");
+	int level = 15;
+	double simulated = 0.0;
+	for (auto _ : state) {
+		auto& index = game.runtime->projectContainer().Resolve<Kestrane::Infastructure::ILevelIndexChanger>();
+		index.UpdateLevel(level - index.Level());
+		level = level == 39 ? 15 : level + 1;
+		game.runtime->scenes().LoadNow("GameScene");
+		auto& scene = *game.runtime->scenes().TryGetSceneContainer();
+		for (int frame = 0; frame < 60 * 120; ++frame) {
+			game.runtime->Frame(1.0F / 60.0F);
+			simulated += 1.0 / 60.0;
+			if (scene.Resolve<ILevelStateChanger>().State() != LevelState::Going)
+				break;
+			if (frame < 120 || frame % 45 != 0)
+				continue;
+			const BusFacade* bus = scene.Resolve<IBusQueue>().CurrentBus();
+			AnimalFacade* pick = nullptr;
+			for (AnimalFacade* animal : scene.Resolve<IPuzzleZone>().AnimalInZone()) {
+				if (!scene.Resolve<IAnimalIsFreeChecking>().CheckIsAnimalFree(*animal->CollisionHandler()))
+					continue;
+				const bool wanted = bus != nullptr && PlaceIdentifier::AreIdentifiersEqual(animal->PlaceIdentifierHolder()->PlaceIdentifier(),
+					bus->PlaceIdentifierHolder()->PlaceIdentifier());
+				if (pick == nullptr || wanted)
+					pick = animal;
+				if (wanted)
+					break;
+			}
+			if (pick != nullptr)
+				pick->ClickHandler()->OnClick();
+		}
+	}
+	state.counters["game_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(CheckerGameSecondsPerWallSecond)->Unit(benchmark::kMillisecond)->Iterations(25);
 
 }

@@ -20,16 +20,16 @@ struct CoatEntry {
 // Rows are kinds in identifier order, columns the three variants; the first variant of every kind has spots,
 // the second stripes and the third patches, each on its own palette.
 constexpr std::array<std::array<CoatEntry, AnimalVariantCount>, AnimalKindCount> Coats{{
-	{{{0xF7F4EE, 0x1E1E1E, CoatPattern::Spots}, {0xB8743A, 0xF5EBDC, CoatPattern::Stripes},
+	{{{0xF7F4EE, 0x1E1E1E, CoatPattern::Spots}, {0x9C3F1E, 0x4A2414, CoatPattern::Stripes},
 		{0xE9C46A, 0x8B3A1E, CoatPattern::Patches}}},
 	{{{0xF6A5B5, 0x8C4A36, CoatPattern::Spots}, {0xE38B4F, 0x6E3416, CoatPattern::Stripes},
 		{0x3A3033, 0xF6B8C4, CoatPattern::Patches}}},
-	{{{0xFAF7EF, 0x8C8C8C, CoatPattern::Spots}, {0xA9CDF0, 0xFFFFFF, CoatPattern::Stripes},
+	{{{0xFAF7EF, 0x8C8C8C, CoatPattern::Spots}, {0xE0B070, 0xFFF8EC, CoatPattern::Stripes},
 		{0x4A4A52, 0xE8E2D4, CoatPattern::Patches}}},
 	{{{0xFFFFFF, 0xD93B2B, CoatPattern::Spots}, {0xE8A838, 0x7A4216, CoatPattern::Stripes},
 		{0x2E2E2E, 0xF2F2F2, CoatPattern::Patches}}},
 	{{{0x9A5530, 0xF8F1E6, CoatPattern::Spots}, {0xF4F4F4, 0x1A1A1A, CoatPattern::Stripes},
-		{0xA8ABB4, 0x34343C, CoatPattern::Patches}}},
+		{0xE3BC6A, 0xFFF4DC, CoatPattern::Patches}}},
 }};
 
 // Spot centres on a jittered 3 x 3 grid, fixed so every run paints the same coat.

@@ -28,6 +28,10 @@ struct Verdict {
 	int replays = 0;
 	double seconds = 0.0;
 	int tightest = 99;
+	/// Animals a player could tap when the level has settled at its start.
+	int freeAtStart = 0;
+	/// Boosters the winning line used; the search taps animals only.
+	int boosters = 0;
 };
 
 /// Searches for taps that win a level in the real level scene: at each moment it taps an animal whose way
@@ -55,6 +59,7 @@ public:
 				choices.pop_back();
 				counts.pop_back();
 			}
+			verdict.freeAtStart = line.freeAtStart;
 			if (choices.empty())
 				return verdict;
 			++choices.back();
@@ -139,6 +144,8 @@ private:
 			if (state != LevelState::Going)
 				return Outcome::Lost;
 			const auto candidates = Candidates();
+			if (decision == 0)
+				line.freeAtStart = static_cast<int>(candidates.size());
 			if (candidates.empty())
 				return Outcome::Lost;
 			if (decision >= choices.size()) {
