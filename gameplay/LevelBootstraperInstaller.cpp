@@ -3,6 +3,9 @@
 #include "gameplay/Animal/Placing/Placer.h"
 #include "gameplay/Animal/Utils/AnimalIsFreeChecking.h"
 #include "gameplay/Box/BoxRemovingService.h"
+#include "gameplay/Boosters/OpenExtraSpaceBooster.h"
+#include "gameplay/Boosters/ReturnToInitPointBooster.h"
+#include "gameplay/Boosters/UFOBooster.h"
 #include "gameplay/Bus/BusQueue/BusQueue.h"
 #include "gameplay/Bus/BusQueue/BusQueueCountController.h"
 #include "gameplay/Data/DesignElementReferences.h"
@@ -66,6 +69,10 @@ void LevelBootstraperInstaller::InstallBindings(engine::DiContainer& container)
 	container.BindSingle<LevelInitialzer, ILevelInitializer>();
 	container.BindSingle<AnimalIsFreeChecking, IAnimalIsFreeChecking>();
 	container.BindSingle<BoxRemovingService, BoxRemovingService, IBoxRemovingService>();
+	// The boosters in booster-index order: users that take them all get this order.
+	container.BindSingle<ReturnToInitPointBooster, IBooster, ReturnToInitPointBooster>();
+	container.BindSingle<OpenExtraSpaceBooster, IBooster, OpenExtraSpaceBooster>();
+	container.BindSingle<UFOBooster, IBooster, UFOBooster>();
 	const engine::Template saucer = UFOController;
 	container.BindFactory<GameLogic::UFOController, IUFOController>(
 		[&runtime, saucer](engine::DiContainer& scope) {

@@ -1,5 +1,6 @@
 #include "content/Popups/PopupTemplates.h"
 
+#include "content/Popups/BoosterPopupTemplates.h"
 #include "content/Popups/LevelPopupTemplates.h"
 #include "content/Popups/OutOfLivesPopupTemplate.h"
 #include "content/Popups/PopupFrame.h"
@@ -93,6 +94,7 @@ void RegisterPopupTemplates(engine::Catalogue& catalogue)
 	RegisterWinPopupTemplate(catalogue);
 	RegisterSettingsPopupTemplate(catalogue);
 	RegisterLevelPopupTemplates(catalogue);
+	RegisterBoosterPopupTemplates(catalogue);
 	catalogue.Register("Popups/TestPopup1",
 		TestPopupTemplate<Infastructure::TestPopup1>("TestPopup1", "Test Popup 1", Color::Hex(0xFFF6E5)));
 	catalogue.Register("Popups/TestPopup2",

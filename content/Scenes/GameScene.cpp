@@ -1,5 +1,6 @@
 #include "content/Scenes/GameScene.h"
 
+#include "content/Scenes/BoosterBarLayout.h"
 #include "content/Scenes/LevelLayout.h"
 #include "content/Qa/LevelQaTools.h"
 #include "content/Scenes/LevelSceneWorld.h"
@@ -63,6 +64,7 @@ void BuildLevel(engine::SceneContext& scene, const Data::LevelAssets& assets)
 
 	runtime.CreateGameObject("LevelBehaviour")
 		.AddComponent<GameLogic::LevelBehaviour>(assets.levels, &animals.transform(), &busses.transform());
+	BuildBoosterBar(runtime);
 }
 
 }

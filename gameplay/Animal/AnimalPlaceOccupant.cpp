@@ -100,6 +100,22 @@ void AnimalPlaceOccupant::TakePlace()
 	_resetSubscribed = true;
 }
 
+void AnimalPlaceOccupant::SettleOnPlace(Place& place)
+{
+	_place = engine::Ref<Place>(&place);
+	AnimalMovementInPuzzleZone* movement = _facade->MovementInPuzzleZone();
+	movement->SetTarget(&place.transform());
+	movement->SetIsDestinationReached(true);
+	if (_reachSubscribed) {
+		movement->TargetReached.Remove(this, &AnimalPlaceOccupant::OnPlaceReached);
+		_reachSubscribed = false;
+	}
+	if (_resetSubscribed)
+		movement->TargetResseted.Remove(this, &AnimalPlaceOccupant::OnTargetResseted);
+	movement->TargetResseted.Add(this, &AnimalPlaceOccupant::OnTargetResseted);
+	_resetSubscribed = true;
+}
+
 void AnimalPlaceOccupant::RunIntoOrStay(const engine::RaycastHit& hit)
 {
 	const engine::Collider* blocker = hit.collider.Get();

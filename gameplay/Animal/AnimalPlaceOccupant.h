@@ -30,6 +30,9 @@ public:
 	void OnPlaceReached();
 	void OnTargetResseted(engine::Transform* target);
 	[[nodiscard]] Place* place() const { return _place.Get(); }
+	/// The animal now holds `place` as if it had walked there (the saucer sets it down): the place is its
+	/// target, reached, and a reset of the target frees it.
+	void SettleOnPlace(Place& place);
 	/// The animal no longer holds a place (the escape storage caught it).
 	void ForgetPlace() { _place.Reset(); }
 	[[nodiscard]] float distanceToDontMoveToPlace() const { return _distanceToDontMoveToPlace; }
