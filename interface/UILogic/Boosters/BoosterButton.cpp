@@ -248,8 +248,10 @@ void BoosterButton::AddBooster(int count)
 
 engine::Task<void> BoosterButton::ShowBuyBoosterPopup()
 {
-	// A second press while the popup loads opens nothing more.
+	// A second press while the popup loads, or while it is open, opens nothing more.
 	if (_buyPopupOpening || _popupService == nullptr)
+		co_return;
+	if (const BuyBoosterPopup* open = _buyBoosterPopup.Get(); open != nullptr && open->gameObject().activeInHierarchy())
 		co_return;
 	_buyPopupOpening = true;
 	ForgetBuyPopup();

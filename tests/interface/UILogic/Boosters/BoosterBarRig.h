@@ -84,6 +84,9 @@ public:
 		project.BindInstance<Kestrane::Infastructure::IPopupService>(*popups);
 	}
 
+	// The bar lets go of the stand-ins when it goes, so it must go first.
+	~Rig() override { runtime.Shutdown(); }
+
 	/// Builds the bar at level index `level` with these stocks and runs its first frame.
 	void Build(int level, std::vector<int> stock = {1, 1, 1})
 	{
