@@ -67,8 +67,9 @@ TEST_F(CatalogPopupAssetsLoaderTest, TemplatesWithoutThePopupOrMissingAreErrors)
 {
 	EXPECT_FALSE(Show<Popup>(POPUP::PopupSettings));
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PopupsService can't find Popup component on Popups/PopupSettings"));
-	EXPECT_FALSE(Show<Popup>(POPUP::PopupOpenBoosters));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PopupsService can't load Popups/PopupOpenBoosters"));
+	// Every popup of the game has its template; an id past the list has none.
+	EXPECT_FALSE(Show<Popup>(static_cast<POPUP>(12)));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PopupsService can't load Popups/12"));
 	EXPECT_FALSE(Show<InfoPopup>(POPUP::TestPopup1)) << "the wrong popup type is no popup";
 	EXPECT_EQ(service->GetOpenPopupsCount(), 0);
 	runtime.RunFrames(1);
