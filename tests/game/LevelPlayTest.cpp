@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -227,6 +228,31 @@ TEST(LevelPlay, AHardLevelShowsItsMessageBeforeAnythingOfTheLevelIsMade)
 			shown = true;
 	EXPECT_TRUE(shown);
 	ASSERT_TRUE(game.RunUntilLevel(15));
+}
+
+TEST(LevelPlay, ABrokenLevelKeepsItsSlotAndPlaysTheNearestGoodLevelBeforeIt)
+{
+	TempDataDir dir;
+	const std::filesystem::path assets = dir.path / "assets";
+	std::filesystem::copy(FARM_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+	// The second level names a kind that does not exist.
+	std::ifstream in(assets / "levels" / "Level_02.json");
+	std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	in.close();
+	text.replace(text.find("\"Pig\""), 5, "\"Yak\"");
+	std::ofstream(assets / "levels" / "Level_02.json") << text;
+	dir.StoreProgress(R"({"HealthData":{"Count":5,"LastCloseTime":"2025-03-01T18:00:00+02:00",)"
+		R"("RemainingTimeForNextHeart":1800.0},"EconomyData":{"Coins":0,"Stars":0},"IsFirstLoad":true,)"
+		R"("IsAcceptedGDPR":true,"Level":1})");
+	Kestrane::Content::GameContentOptions content;
+	content.assetsDir = assets.string();
+	Rig game(dir, content);
+	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Error, "Level_02.json: the field \"_animalsSpawnData["));
+	ASSERT_TRUE(game.RunUntilLevel(3));
+	game.runtime->RunFor(1.0F);
+	// The first level stands in for it, and the error is said again when the slot is played.
+	EXPECT_EQ(game.Animals().size(), 3U);
+	EXPECT_TRUE(game.log.Contains(engine::LogLevel::Error, "level index 1 plays the nearest good level before it"));
 }
 
 }
