@@ -1,6 +1,7 @@
 #include "content/Scenes/GameScene.h"
 
 #include "content/Scenes/BoosterBarLayout.h"
+#include "content/Scenes/LevelHud.h"
 #include "content/Scenes/LevelLayout.h"
 #include "content/Qa/LevelQaTools.h"
 #include "content/Scenes/LevelSceneWorld.h"
@@ -61,6 +62,7 @@ void BuildLevel(engine::SceneContext& scene, const Data::LevelAssets& assets)
 	installer.escapeAnimalStorage = LevelTemplates::EscapeAnimalStorage();
 	installer.InstallBindings(scene.container);
 	GameLogic::LevelStateLogicBootstraper{}.InstallBindings(scene.container);
+	BuildLevelHud(scene);
 
 	runtime.CreateGameObject("LevelBehaviour")
 		.AddComponent<GameLogic::LevelBehaviour>(assets.levels, &animals.transform(), &busses.transform());

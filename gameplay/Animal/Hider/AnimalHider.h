@@ -24,7 +24,8 @@ public:
 
 private:
 	engine::GameObject* _model;
-	AnimalCollisionHandler* _collisionHandler;
+	// Wired by the animal template like the other parts; the hider itself never needs it.
+	[[maybe_unused]] AnimalCollisionHandler* _collisionHandler;
 	AnimalClickHandler* _clickHandler;
 	bool _isHiding = false;
 	engine::Ref<BoxRemover> _box;

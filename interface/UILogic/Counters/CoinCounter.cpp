@@ -13,10 +13,8 @@ CoinCounter::CoinCounter(engine::Text* label) : counter(label) {}
 
 void CoinCounter::Construct(Infastructure::ICoinCurrency& coin)
 {
-	if (_coin != nullptr)
-		_coin->OnChanged().Remove(this, &CoinCounter::UpdateCount);
 	_coin = &coin;
-	_coin->OnChanged().Add(this, &CoinCounter::UpdateCount);
+	_changed = coin.OnChanged().Connect([this] { UpdateCount(); });
 	UpdateCount();
 }
 
@@ -30,8 +28,7 @@ void CoinCounter::UpdateCount()
 
 void CoinCounter::OnDestroy()
 {
-	if (_coin != nullptr)
-		_coin->OnChanged().Remove(this, &CoinCounter::UpdateCount);
+	_changed.Disconnect();
 	_coin = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ private:
 
 	engine::Ref<engine::Text> counter;
 	Infastructure::ICoinCurrency* _coin = nullptr;
+	// Ends by itself when either side goes first (a wallet may end before the counter at shutdown).
+	engine::Connection _changed;
 };
 
 }
