@@ -183,6 +183,14 @@ TEST(ShippedLevels, TheFirstAnimalsOfLevelOneAreFree)
 }
 
 // Every level of the list, played through the real level scene by taps a player could make.
+#ifdef FARM_SANITIZE_BUILD
+// Under the sanitizers the game runs many times slower: every fourth level is searched there, and the plain
+// build searches them all and checks the committed table.
+constexpr int SearchStride = 4;
+#else
+constexpr int SearchStride = 1;
+#endif
+
 TEST(ShippedLevels, EveryLevelOfTheListCanBeWonByTaps)
 {
 	const CheckedAssets assets;
@@ -201,6 +209,8 @@ TEST(ShippedLevels, EveryLevelOfTheListCanBeWonByTaps)
 	for (int index = 0; index < static_cast<int>(levels.size()); ++index) {
 		const auto& level = levels[static_cast<std::size_t>(index)];
 		ASSERT_TRUE(level->brokenReason.empty()) << level->name << ": " << level->brokenReason;
+		if (index % SearchStride != 0)
+			continue;
 		const LevelPlay::Verdict verdict = solver.Solve(index);
 		const auto design = boosters.find(level->name);
 		const std::string booster = design != boosters.end() ? design->second : "none";
@@ -218,7 +228,7 @@ TEST(ShippedLevels, EveryLevelOfTheListCanBeWonByTaps)
 				  << " game seconds, fewest free places " << verdict.tightest << "\n";
 	}
 	std::ofstream(fs::path(FARM_TEST_BINARY_DIR) / "levels.md") << table.str();
-	if (!assets.Shipped())
+	if (!assets.Shipped() || SearchStride != 1)
 		return;
 	const fs::path doc = fs::path(FARM_SOURCE_DIR) / "docs" / "levels.md";
 	const std::string header = "# The levels\n\nWritten by the level checker (tests/game/LevelSolverTest.cpp) with `scripts/levels/document`;\n"
