@@ -4,6 +4,7 @@
 #include "content/Scenes/LevelHud.h"
 #include "content/Scenes/LevelLayout.h"
 #include "content/Qa/LevelQaTools.h"
+#include "content/Qa/OutcomeQaLayout.h"
 #include "content/Scenes/LevelSceneWorld.h"
 #include "content/Templates/AnimalTemplates.h"
 #include "content/Templates/BusTemplates.h"
@@ -81,6 +82,7 @@ void RegisterGameScene(engine::Runtime& runtime, const std::string& assetsDir)
 	runtime.scenes().Register(GameSceneName, [assets](engine::SceneContext& scene) { BuildLevel(scene, *assets); });
 	runtime.scenes().Register(LevelQaSceneName, [assets](engine::SceneContext& scene) {
 		BuildLevel(scene, *assets);
+		BuildOutcomeQaLayout(scene);
 		scene.runtime.CreateGameObject("LevelQaTools").AddComponent<LevelQaTools>();
 	});
 }
