@@ -4,6 +4,8 @@
 #include "gameplay/Animal/Placing/IPlacer.h"
 #include "gameplay/Animal/Placing/Place.h"
 #include "gameplay/Boosters/ReturnToInitPointBooster.h"
+#include "gameplay/Boosters/UFOBooster.h"
+#include "gameplay/UFO/IUFOController.h"
 #include "gameplay/Conveyer/ConveyerBeltMovement.h"
 #include "gameplay/Conveyer/ConveyerController.h"
 
@@ -143,6 +145,32 @@ TEST(ConveyerLevel, ABeltAnimalInsideTheHatchCannotBeTapped)
 	}
 	EXPECT_GT(inside, 0);
 	EXPECT_GT(outside, 0);
+}
+
+TEST(ConveyerLevel, TheSaucerHoldsTheBeltAndTakesItsAnimalOff)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	auto& scope = *level.game->runtime->scenes().TryGetSceneContainer();
+	AnimalFacade* rider = nullptr;
+	ASSERT_TRUE(level.game->runtime->RunUntil([&] {
+		for (AnimalFacade* animal : level.game->Animals())
+			if (level.belt->Contains(*animal) && animal->transform().position().x > -1.0F && animal->ClickHandler()->isEnabled())
+				rider = animal;
+		return rider != nullptr;
+	}, 60 * 10));
+	ASSERT_TRUE(scope.Resolve<UFOBooster>().Use());
+	rider->ClickHandler()->OnClick();
+	auto& saucer = scope.Resolve<IUFOController>();
+	ASSERT_TRUE(saucer.IsBusy());
+	EXPECT_FALSE(level.belt->isWorking());
+	const engine::Vector3 held = rider->transform().position();
+	ASSERT_TRUE(level.game->runtime->RunUntil([&] { return !saucer.IsBusy(); }, 60 * 20));
+	EXPECT_FALSE(level.belt->Contains(*rider));
+	EXPECT_EQ(level.controller->LeftAnimals(), 5);
+	EXPECT_EQ(level.Label(), "5");
+	EXPECT_TRUE(level.belt->isWorking());
+	EXPECT_NE(rider->transform().position(), held);
 }
 
 }
