@@ -4,6 +4,7 @@
 #include "gameplay/Animal/AnimalPlaceOccupant.h"
 #include "gameplay/Animal/Collision/AnimalHandlingAnimalCollision.h"
 #include "gameplay/Animal/MovementLogic/AnimalMovementInPuzzleZone.h"
+#include "gameplay/Boosters/ReturnToInitPointBooster.h"
 #include "gameplay/Bubble/AnimalBubble.h"
 #include "gameplay/Conveyer/ConveyerBeltMovement.h"
 #include "gameplay/Data/AnimalSpawnData.h"
@@ -37,11 +38,16 @@ void Erase(std::vector<engine::Ref<AnimalFacade>>& list, const AnimalFacade& ani
 
 ConveyerController::ConveyerController(ConveyerBeltMovement* conveyerBelt) : _conveyerBelt(conveyerBelt) {}
 
-void ConveyerController::Construct(IGameFactory& gameFactory, IUFOController& uFOController, IPuzzleZone& puzzleZone)
+void ConveyerController::Construct(
+	IGameFactory& gameFactory, IUFOController& uFOController, IPuzzleZone& puzzleZone, const std::vector<IBooster*>& boosters)
 {
 	_gameFactory = &gameFactory;
 	_uFOController = &uFOController;
 	_puzzleZone = &puzzleZone;
+	_booster = boosters.empty() ? nullptr : dynamic_cast<ReturnToInitPointBooster*>(boosters.front());
+	if (_booster != nullptr)
+		_booster->OnBeforeUsed.Add(this, &ConveyerController::OnBeforeUsedHandler);
+	_uFOController->OnAnimalChosen().Add(this, &ConveyerController::OnUFOAnimalChosen);
 	_puzzleZone->OnAnimalAdded().Add(this, &ConveyerController::OnAnimalAddedHandler);
 	_puzzleZone->OnAnimalRemoved().Add(this, &ConveyerController::OnAnimalRemovedHandler);
 }
@@ -113,6 +119,12 @@ void ConveyerController::Update()
 
 void ConveyerController::OnDestroy()
 {
+	if (_booster != nullptr)
+		_booster->OnBeforeUsed.Remove(this, &ConveyerController::OnBeforeUsedHandler);
+	if (_uFOController != nullptr) {
+		_uFOController->OnAnimalChosen().Remove(this, &ConveyerController::OnUFOAnimalChosen);
+		_uFOController->OnAnimalPlaced().Remove(this, &ConveyerController::OnUFOAnimalPlaced);
+	}
 	if (_puzzleZone != nullptr) {
 		_puzzleZone->OnAnimalAdded().Remove(this, &ConveyerController::OnAnimalAddedHandler);
 		_puzzleZone->OnAnimalRemoved().Remove(this, &ConveyerController::OnAnimalRemovedHandler);
@@ -223,6 +235,20 @@ void ConveyerController::OnReturnedToInitPointHandler(AnimalFacade& animal)
 		belt->Release(animal);
 	Erase(_bumpedAnimals, animal);
 	UpdateRunning();
+}
+
+void ConveyerController::OnUFOAnimalChosen()
+{
+	// Subscribed once per choice, for the set-down that ends it.
+	_uFOController->OnAnimalPlaced().Remove(this, &ConveyerController::OnUFOAnimalPlaced);
+	_uFOController->OnAnimalPlaced().Add(this, &ConveyerController::OnUFOAnimalPlaced);
+	OnAnimalChosenHandler(_uFOController->PickedAnimal());
+}
+
+void ConveyerController::OnUFOAnimalPlaced()
+{
+	_uFOController->OnAnimalPlaced().Remove(this, &ConveyerController::OnUFOAnimalPlaced);
+	OnAnimalPlacedHandler(_uFOController->PickedAnimal());
 }
 
 void ConveyerController::OnAnimalChosenHandler(AnimalFacade* chosen)

@@ -17,6 +17,8 @@ namespace Kestrane::GameLogic {
 
 class AnimalFacade;
 class ConveyerBeltMovement;
+class IBooster;
+class ReturnToInitPointBooster;
 class IGameFactory;
 class IPuzzleZone;
 class IUFOController;
@@ -29,7 +31,9 @@ class ConveyerController final : public engine::Component {
 public:
 	explicit ConveyerController(ConveyerBeltMovement* conveyerBelt = nullptr);
 
-	void Construct(IGameFactory& gameFactory, IUFOController& uFOController, IPuzzleZone& puzzleZone);
+	/// Takes the return booster from element 0 of the booster array when it is one.
+	void Construct(IGameFactory& gameFactory, IUFOController& uFOController, IPuzzleZone& puzzleZone,
+		const std::vector<IBooster*>& boosters);
 	void InjectDependencies(engine::DiContainer& container) override;
 
 	/// The belt's animals in ring order.
@@ -59,6 +63,8 @@ protected:
 
 private:
 	engine::Task<void> Fill();
+	void OnUFOAnimalChosen();
+	void OnUFOAnimalPlaced();
 	void SubscribeStartMovement(AnimalFacade& animal);
 	void AnimalStartMovement(AnimalFacade& animal);
 	void OnAnimalRemovedHandler(AnimalFacade& animal);
@@ -83,6 +89,7 @@ private:
 	std::vector<engine::Ref<AnimalFacade>> _movingAnimals;
 	std::vector<engine::Ref<AnimalFacade>> _bumpedAnimals;
 	IUFOController* _uFOController = nullptr;
+	ReturnToInitPointBooster* _booster = nullptr;
 	IGameFactory* _gameFactory = nullptr;
 	IPuzzleZone* _puzzleZone = nullptr;
 	bool _isFilled = false;

@@ -1,6 +1,11 @@
 #include "tests/game/TapPlayer.h"
 
 #include "gameplay/Animal/AnimalDestroyer.h"
+#include "gameplay/Animal/Placing/IPlacer.h"
+#include "gameplay/Animal/Placing/Place.h"
+#include "gameplay/Boosters/ReturnToInitPointBooster.h"
+#include "gameplay/Boosters/UFOBooster.h"
+#include "gameplay/UFO/IUFOController.h"
 #include "gameplay/Conveyer/ConveyerBeltMovement.h"
 #include "gameplay/Conveyer/ConveyerController.h"
 
@@ -81,27 +86,35 @@ TEST(ConveyerLevel, StepBackOnABeltAnimalPutsItBackIntoItsOldSlot)
 	BeltLevel level;
 	ASSERT_NE(level.controller, nullptr);
 	LevelPlay::TapPlayer player(*level.game);
-	// Play on until a belt animal has walked off the belt and settled on a place.
+	auto& scope = *level.game->runtime->scenes().TryGetSceneContainer();
+	auto& placer = scope.Resolve<IPlacer>();
+	// Play on until the animal that settled last on a place is one that walked off the belt (a lamb: the
+	// cows board their bus at once).
 	AnimalFacade* walker = nullptr;
 	for (int round = 0; round < 400 && walker == nullptr; ++round) {
 		player.TapOne();
 		level.game->runtime->RunFor(0.4F);
-		for (AnimalFacade* animal : level.game->Animals()) {
-			const std::string kind = animal->PlaceIdentifierHolder()->PlaceIdentifier().ToString();
-			if ((kind == "Cow_Second" || kind == "Lamb_First") && animal->PlaceOccupant()->place() != nullptr &&
-				animal->MovementInPuzzleZone()->IsDestinationReached())
-				walker = animal;
-		}
+		Place* last = placer.GetLastReadyPlaceWithAnimal();
+		AnimalFacade* animal = last != nullptr ? last->Occupied() : nullptr;
+		if (animal != nullptr && animal->PlaceIdentifierHolder()->PlaceIdentifier().ToString() == "Lamb_First")
+			walker = animal;
 	}
 	ASSERT_NE(walker, nullptr);
 	const int left = level.controller->LeftAnimals();
 	EXPECT_FALSE(level.belt->Contains(*walker));
 	EXPECT_EQ(level.Label(), std::to_string(left));
 
-	level.controller->OnBeforeUsedHandler(*walker);
+	ASSERT_TRUE(scope.Resolve<ReturnToInitPointBooster>().Use());
 	EXPECT_TRUE(level.belt->Contains(*walker));
 	EXPECT_EQ(level.controller->LeftAnimals(), left + 1);
 	EXPECT_EQ(level.Label(), std::to_string(left + 1));
+	// It stands where it was tapped, on the belt, and rides on from there.
+	EXPECT_LT(walker->transform().position().z, 0.0F);
+	const float x = walker->transform().position().x;
+	level.game->runtime->RunFor(0.5F);
+	if (walker->gameObject().activeSelf()) {
+		EXPECT_GT(walker->transform().position().x, x);
+	}
 	// A second use finds it on the belt already and changes nothing.
 	level.controller->OnBeforeUsedHandler(*walker);
 	EXPECT_EQ(level.controller->LeftAnimals(), left + 1);
@@ -132,6 +145,32 @@ TEST(ConveyerLevel, ABeltAnimalInsideTheHatchCannotBeTapped)
 	}
 	EXPECT_GT(inside, 0);
 	EXPECT_GT(outside, 0);
+}
+
+TEST(ConveyerLevel, TheSaucerHoldsTheBeltAndTakesItsAnimalOff)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	auto& scope = *level.game->runtime->scenes().TryGetSceneContainer();
+	AnimalFacade* rider = nullptr;
+	ASSERT_TRUE(level.game->runtime->RunUntil([&] {
+		for (AnimalFacade* animal : level.game->Animals())
+			if (level.belt->Contains(*animal) && animal->transform().position().x > -1.0F && animal->ClickHandler()->isEnabled())
+				rider = animal;
+		return rider != nullptr;
+	}, 60 * 10));
+	ASSERT_TRUE(scope.Resolve<UFOBooster>().Use());
+	rider->ClickHandler()->OnClick();
+	auto& saucer = scope.Resolve<IUFOController>();
+	ASSERT_TRUE(saucer.IsBusy());
+	EXPECT_FALSE(level.belt->isWorking());
+	const engine::Vector3 held = rider->transform().position();
+	ASSERT_TRUE(level.game->runtime->RunUntil([&] { return !saucer.IsBusy(); }, 60 * 20));
+	EXPECT_FALSE(level.belt->Contains(*rider));
+	EXPECT_EQ(level.controller->LeftAnimals(), 5);
+	EXPECT_EQ(level.Label(), "5");
+	EXPECT_TRUE(level.belt->isWorking());
+	EXPECT_NE(rider->transform().position(), held);
 }
 
 }

@@ -2,6 +2,9 @@
 
 #include "content/Templates/LittleHouseTemplate.h"
 #include "gameplay/Animal/Collision/AnimalCollisionHandler.h"
+#include "gameplay/Animal/Placing/IPlacer.h"
+#include "gameplay/Animal/Placing/Place.h"
+#include "gameplay/Boosters/ReturnToInitPointBooster.h"
 #include "gameplay/Animal/LittleHouse/LittleHouseController.h"
 #include "gameplay/Animal/LittleHouse/LittleHouseFreeSpaceChecker.h"
 
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -102,42 +107,87 @@ TEST(LittleHouseLevel, ReleasesItsListInOrderOneAtATimeOntoAFreeSpot)
 	EXPECT_EQ(level.house->Index(), 2);
 }
 
+// Three cows in a row, the middle one in front of the barn's spot; the barn holds three lambs, whose bus
+// comes second, so a released lamb waits on a place.
+constexpr const char* LambBarnLevel = R"({
+  "IsHardLevel": false,
+  "_animalsSpawnData": [COWS],
+  "_busSpawnData": [{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}},
+    {"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Lamb"}}],
+  "_littleHouseSpawnData": [{"Position": {"x": 0, "y": 0, "z": -0.2}, "Rotation": {"x": 0, "y": 0, "z": 0, "w": 1},
+    "PlaceIdentifiers": [LAMB, LAMB, LAMB]}],
+  "_conveyerSpawnData": []
+})";
+
+std::filesystem::path AssetsWithLambBarn(const TempDataDir& dir)
+{
+	const std::filesystem::path assets = dir.path / "assets";
+	std::filesystem::copy(FARM_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+	std::string cows;
+	for (const char* x : {"-1.3", "0", "1.3"})
+		cows += std::string(cows.empty() ? "" : ",") + R"({"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"},)" +
+			R"( "Positon": {"x": )" + x + R"(, "y": 0, "z": 2.6}, "Quaternion": {"x": 0, "y": 0, "z": 0, "w": 1}, "IsHiding": false})";
+	std::string level = LambBarnLevel;
+	level.replace(level.find("COWS"), 4, cows);
+	const std::string lamb = R"({"TextureIdentifier": "First", "TypeIdentifier": "Lamb"})";
+	for (std::size_t at = level.find("LAMB"); at != std::string::npos; at = level.find("LAMB"))
+		level.replace(at, 4, lamb);
+	std::ofstream(assets / "levels" / "Level_01.json") << level;
+	return assets;
+}
+
 TEST(LittleHouseLevel, StepBackOnAnEarlierReleasedAnimalTakesTheLastOneBackInside)
 {
-	BarnLevel level;
-	ASSERT_NE(level.house, nullptr);
-	Rig& game = *level.game;
-	// The chicken in front of the spot goes first; its leaving lets the pig out, which can then walk off.
-	ASSERT_TRUE(game.Tap("Chicken_First1"));
-	ASSERT_TRUE(game.runtime->RunUntil([&] { return level.house->LastAnimal() != nullptr && !level.house->IsReleasing(); }, 60 * 10));
-	AnimalFacade* pig = level.house->LastAnimal();
-	ASSERT_TRUE(game.Tap(pig->gameObject().name()));
-	ASSERT_TRUE(game.runtime->RunUntil(
-		[&] { return level.house->LastAnimal() != pig && level.house->LastAnimal() != nullptr && !level.house->IsReleasing(); }, 60 * 10));
-	AnimalFacade* cow = level.house->LastAnimal();
-	ASSERT_EQ(level.house->Index(), 2);
+	TempDataDir dir;
+	Kestrane::Content::GameContentOptions content;
+	content.assetsDir = AssetsWithLambBarn(dir).string();
+	Rig game(dir, content);
+	ASSERT_TRUE(game.RunUntilLevel(3));
+	game.runtime->RunFor(3.0F);
+	const auto houses = game.runtime->FindObjectsOfType<LittleHouseController>();
+	ASSERT_EQ(houses.size(), 1U);
+	LittleHouseController& house = *houses.front();
+	auto* spot = house.gameObject().TryGetComponent<LittleHouseFreeSpaceChecker>();
+	auto& placer = game.runtime->scenes().TryGetSceneContainer()->Resolve<IPlacer>();
+	auto released = [&](const AnimalFacade* previous) {
+		return game.runtime->RunUntil(
+			[&] { return house.LastAnimal() != nullptr && house.LastAnimal() != previous && !house.IsReleasing(); }, 60 * 10);
+	};
+
+	// The first cow's leaving lets a lamb out; it waits behind the middle cow.
+	ASSERT_TRUE(game.Tap("Cow_First0"));
+	ASSERT_TRUE(released(nullptr));
+	AnimalFacade* first = house.LastAnimal();
+	ASSERT_TRUE(game.Tap("Cow_First1"));
+	game.runtime->RunFor(2.0F);
+	EXPECT_EQ(house.Index(), 1);
+	ASSERT_TRUE(game.Tap(first->gameObject().name()));
+	ASSERT_TRUE(released(first));
+	AnimalFacade* second = house.LastAnimal();
+	ASSERT_EQ(house.Index(), 2);
 
 	// On the last released animal itself the barn changes nothing.
-	level.house->OnBoosterUsedHandler(*cow);
-	cow->MovementInPuzzleZone()->TeleportToInitPoint();
+	house.OnBoosterUsedHandler(*second);
+	second->MovementInPuzzleZone()->TeleportToInitPoint();
 	game.runtime->RunFor(0.1F);
-	EXPECT_EQ(level.house->Index(), 2);
-	EXPECT_EQ(level.house->LastAnimal(), cow);
+	EXPECT_EQ(house.Index(), 2);
+	EXPECT_EQ(house.LastAnimal(), second);
 
-	// The pig comes back to the spot: the cow goes back inside and comes out again later.
-	ASSERT_TRUE(game.runtime->RunUntil([&] { return pig->PlaceOccupant()->place() != nullptr; }, 60 * 10));
-	level.house->OnBoosterUsedHandler(*pig);
-	pig->MovementInPuzzleZone()->TeleportToInitPoint();
+	// Step back brings the first lamb back to the spot: the second goes back inside and comes out later.
+	ASSERT_TRUE(game.runtime->RunUntil(
+		[&] { return placer.GetLastReadyPlaceWithAnimal() != nullptr && placer.GetLastReadyPlaceWithAnimal()->Occupied() == first; }, 60 * 10));
+	ASSERT_TRUE(game.runtime->scenes().TryGetSceneContainer()->Resolve<ReturnToInitPointBooster>().Use());
 	game.runtime->RunFor(0.1F);
-	EXPECT_EQ(level.house->LastAnimal(), nullptr);
-	EXPECT_EQ(level.house->Index(), 1);
-	EXPECT_EQ(level.house->CountLeft(), 1);
-	EXPECT_EQ(level.Label(), "1");
+	EXPECT_TRUE(spot->IsPositionHouseCheckSpace(first->transform().position()));
+	EXPECT_EQ(house.LastAnimal(), nullptr);
+	EXPECT_EQ(house.Index(), 1);
+	EXPECT_EQ(house.CountLeft(), 2);
+	EXPECT_EQ(house.gameObject().TryGetComponentInChildren<engine::Text>(true)->text(), "2");
 	// A second take-back finds nothing to take.
-	level.house->OnBoosterUsedHandler(*pig);
-	pig->MovementInPuzzleZone()->TeleportToInitPoint();
+	house.OnBoosterUsedHandler(*first);
+	first->MovementInPuzzleZone()->TeleportToInitPoint();
 	game.runtime->RunFor(0.1F);
-	EXPECT_EQ(level.house->Index(), 1);
+	EXPECT_EQ(house.Index(), 1);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "gameplay/Animal/LittleHouse/LittleHouseAnimator.h"
 #include "gameplay/Animal/LittleHouse/LittleHouseFreeSpaceChecker.h"
 #include "gameplay/Animal/MovementLogic/AnimalMovementInPuzzleZone.h"
+#include "gameplay/Boosters/ReturnToInitPointBooster.h"
 #include "gameplay/Data/AnimalSpawnData.h"
 #include "gameplay/Factories/IGameFactory.h"
 #include "gameplay/IPuzzleZone.h"
@@ -23,13 +24,16 @@ namespace Kestrane::GameLogic {
 
 LittleHouseController::LittleHouseController(Parts parts) : _parts(parts) {}
 
-void LittleHouseController::Construct(IPuzzleZone& puzzleZone, IGameFactory& gameFactory)
+void LittleHouseController::Construct(IPuzzleZone& puzzleZone, IGameFactory& gameFactory, const std::vector<IBooster*>& boosters)
 {
 	_puzzleZone = &puzzleZone;
 	_gameFactory = &gameFactory;
 	// Not started, so it counts as completed until the first opening resets it.
 	_timerBetweenSpawns = std::make_unique<Infastructure::BetterTimer>(runtime(), TIME_BETWEEN_SPAWNS, 0.0F, false, false);
 	_puzzleZone->OnAnimalRemoved().Add(this, &LittleHouseController::OnAnimalRemovedHandler);
+	_booster = boosters.empty() ? nullptr : dynamic_cast<ReturnToInitPointBooster*>(boosters.front());
+	if (_booster != nullptr)
+		_booster->OnBeforeUsed.Add(this, &LittleHouseController::OnBoosterUsedHandler);
 }
 
 void LittleHouseController::InjectDependencies(engine::DiContainer& container)
@@ -58,6 +62,8 @@ void LittleHouseController::OnDestroy()
 		_puzzleZone->OnAnimalRemoved().Remove(this, &LittleHouseController::OnAnimalRemovedHandler);
 	if (_parts.animator != nullptr)
 		_parts.animator->OnOpened.Remove(this, &LittleHouseController::OnOpenedHandler);
+	if (_booster != nullptr)
+		_booster->OnBeforeUsed.Remove(this, &LittleHouseController::OnBoosterUsedHandler);
 	if (AnimalFacade* walking = _walkingAnimal.Get())
 		walking->MovementInPuzzleZone()->ReturnedToInitPoint.Remove(this, &LittleHouseController::OnReturnedToInitPointHandler);
 	for (const auto& returning : _returningAnimals)

@@ -19,10 +19,12 @@ class Transform;
 namespace Kestrane::GameLogic {
 
 class AnimalFacade;
+class IBooster;
 class IGameFactory;
 class IPuzzleZone;
 class LittleHouseAnimator;
 class LittleHouseFreeSpaceChecker;
+class ReturnToInitPointBooster;
 
 /// A little house (barn) that lets its animals out one by one, in order, onto the spot in front of its
 /// doors. It tries a release each time an animal leaves the zone (never at level start): the spot must be
@@ -42,7 +44,8 @@ public:
 	LittleHouseController() = default;
 	explicit LittleHouseController(Parts parts);
 
-	void Construct(IPuzzleZone& puzzleZone, IGameFactory& gameFactory);
+	/// Takes the return booster from element 0 of the booster array when it is one.
+	void Construct(IPuzzleZone& puzzleZone, IGameFactory& gameFactory, const std::vector<IBooster*>& boosters);
 	void InjectDependencies(engine::DiContainer& container) override;
 
 	/// The animals it releases, in release order.
@@ -81,6 +84,7 @@ private:
 	std::vector<engine::Ref<AnimalFacade>> _returningAnimals;
 	IPuzzleZone* _puzzleZone = nullptr;
 	IGameFactory* _gameFactory = nullptr;
+	ReturnToInitPointBooster* _booster = nullptr;
 	std::unique_ptr<Infastructure::BetterTimer> _timerBetweenSpawns;
 	std::optional<PlaceIdentifier> _pendingIdentifier;
 	bool _isReleasing = false;
