@@ -3,6 +3,7 @@
 #include "gameplay/Animal/AnimalPlaceOccupant.h"
 #include "gameplay/Animal/Animation/AnimalAnimatorHandler.h"
 #include "gameplay/Animal/Collision/AnimalHandlingPuzzleZoneCollision.h"
+#include "gameplay/Animal/Hider/AnimalHider.h"
 #include "gameplay/Animal/MovementLogic/AnimalMovementInPuzzleZone.h"
 #include "gameplay/Boosters/UFOBooster.h"
 #include "gameplay/UFO/UFOController.h"
@@ -72,6 +73,32 @@ TEST(UFOBooster, RefusesWithoutAFreePlace)
 	EXPECT_FALSE(level.level().Boosters()[2]->Use());
 	for (AnimalFacade* animal : level.level().Zone().AnimalInZone())
 		EXPECT_FALSE(animal->ClickHandler()->isUFOMode());
+}
+
+TEST(UFOBooster, WithEveryZoneAnimalInABoxIsUsedButArmsNobody)
+{
+	BootTest::TempDataDir dir;
+	std::vector<std::string> animals;
+	for (int i = 0; i < 3; ++i)
+		animals.push_back(BoosterPlay::AnimalRecord("Pig", -1.3F + 1.3F * static_cast<float>(i), 2.6F, false, true));
+	Kestrane::Content::GameContentOptions content;
+	content.assetsDir =
+		BoosterPlay::AssetsWithLevel(dir, 1, BoosterPlay::LevelText(animals, {BoosterPlay::BusRecord("Pig")})).string();
+	LevelPlay::Rig game(dir, content);
+	ASSERT_TRUE(game.RunUntilLevel(3));
+	game.runtime->RunFor(3.0F);
+	BoosterPlay::Level level(game);
+	ASSERT_EQ(level.Zone().AnimalsInZoneCount(), 3);
+	auto* ufo = dynamic_cast<UFOBooster*>(level.Boosters()[2]);
+	ASSERT_NE(ufo, nullptr);
+	int used = 0;
+	ufo->OnUsed.Add([&] { ++used; });
+	EXPECT_TRUE(ufo->Use());
+	EXPECT_EQ(used, 1);
+	for (AnimalFacade* animal : level.Zone().AnimalInZone()) {
+		EXPECT_TRUE(animal->Hider()->IsHiding()) << animal->gameObject().name();
+		EXPECT_FALSE(animal->ClickHandler()->isUFOMode()) << animal->gameObject().name();
+	}
 }
 
 TEST(UFOController, LiftsTheChosenAnimalAndSetsItDownOnAFreePlaceAsASettledAnimal)
