@@ -162,6 +162,6 @@ void CheckerGameSecondsPerWallSecond(benchmark::State& state)
 	}
 	state.counters["game_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(CheckerGameSecondsPerWallSecond)->Unit(benchmark::kMillisecond)->Iterations(25);
+BENCHMARK(CheckerGameSecondsPerWallSecond)->Unit(benchmark::kMillisecond)->Iterations(25)->UseRealTime();
 
 }

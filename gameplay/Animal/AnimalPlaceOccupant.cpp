@@ -62,6 +62,10 @@ std::string AnimalPlaceOccupant::AnimalName() const
 void AnimalPlaceOccupant::OnClickedHandler(IGOClickHandler& clicked)
 {
 	(void)clicked;
+	// An animal that already holds a place keeps it: a second tap before it has left its start point (a belt
+	// carries its start point along) would hold a second place and leave the first one held for ever.
+	if (const Place* held = _place.Get(); held != nullptr && held->Occupied() == _facade)
+		return;
 	AnimalMovementInPuzzleZone* movement = _facade->MovementInPuzzleZone();
 	if (!movement->IsOnInitPosition()) {
 		engine::Log::Error("InitPosition: " + engine::math::ToString(movement->InitPoint) + ", Current Position " +

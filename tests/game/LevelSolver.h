@@ -67,15 +67,12 @@ public:
 		return verdict;
 	}
 
-private:
-	enum class Outcome { Won, Lost };
+	engine::DiContainer& Scene() const { return *_game.runtime->scenes().TryGetSceneContainer(); }
 
-	Kestrane::GameLogic::AnimalFacade* Free(const std::vector<Kestrane::GameLogic::AnimalFacade*>& animals, int pick) const
+	static Kestrane::GameLogic::AnimalFacade* Free(const std::vector<Kestrane::GameLogic::AnimalFacade*>& animals, int pick)
 	{
 		return pick < static_cast<int>(animals.size()) ? animals[static_cast<std::size_t>(pick)] : nullptr;
 	}
-
-	engine::DiContainer& Scene() const { return *_game.runtime->scenes().TryGetSceneContainer(); }
 
 	// The animals a player could usefully tap now, those the boarding bus takes first.
 	std::vector<Kestrane::GameLogic::AnimalFacade*> Candidates() const
@@ -99,19 +96,38 @@ private:
 		return free;
 	}
 
+	/// Whether the animal walks, in the pen or out of it.
+	[[nodiscard]] static bool MovingAnimal(const Kestrane::GameLogic::AnimalFacade& animal)
+	{
+		const auto* inZone = animal.MovementInPuzzleZone();
+		return (inZone->HasMove() && !inZone->IsDestinationReached()) || animal.MovementOutOfPuzzleZone()->HasPath();
+	}
+
+	/// Whether an animal walks or a bus drives.
 	[[nodiscard]] bool Moving() const
 	{
 		using namespace Kestrane::GameLogic;
-		for (AnimalFacade* animal : _game.Animals()) {
-			const auto* inZone = animal->MovementInPuzzleZone();
-			if ((inZone->HasMove() && !inZone->IsDestinationReached()) || animal->MovementOutOfPuzzleZone()->HasPath())
+		for (AnimalFacade* animal : _game.Animals())
+			if (MovingAnimal(*animal))
 				return true;
-		}
 		for (BusFacade* bus : _game.runtime->FindObjectsOfType<BusFacade>())
 			if (bus->Movement()->IsMoving())
 				return true;
 		return false;
 	}
+
+	/// Loads the level of the 0-based index from its start and lets it settle.
+	void Start(int levelIndex)
+	{
+		auto& index = _game.runtime->projectContainer().Resolve<Kestrane::Infastructure::ILevelIndexChanger>();
+		index.UpdateLevel(levelIndex - index.Level());
+		_game.runtime->scenes().LoadNow("GameScene");
+		_game.runtime->RunFor(2.0F);
+		Settle();
+	}
+
+private:
+	enum class Outcome { Won, Lost };
 
 	// Runs until nothing has moved for half a second, or the level ended.
 	void Settle()
@@ -129,12 +145,8 @@ private:
 	Outcome Play(int levelIndex, std::vector<int>& choices, std::vector<int>& counts, Verdict& line)
 	{
 		using namespace Kestrane::GameLogic;
-		auto& index = _game.runtime->projectContainer().Resolve<Kestrane::Infastructure::ILevelIndexChanger>();
-		index.UpdateLevel(levelIndex - index.Level());
 		const double start = _game.runtime->time().time();
-		_game.runtime->scenes().LoadNow("GameScene");
-		_game.runtime->RunFor(2.0F);
-		Settle();
+		Start(levelIndex);
 		for (std::size_t decision = 0;; ++decision) {
 			const LevelState state = _game.State()->State();
 			if (state == LevelState::Win) {
