@@ -121,9 +121,13 @@ std::shared_ptr<const Audio::AudioCollection> GameAudioCollection()
 	static const std::shared_ptr<const Audio::AudioCollection> collection = [] {
 		std::vector<Audio::SoundMapping> sounds;
 		for (const Row& row : Rows()) {
-			Samples samples = row.make();
-			S::Normalise(samples, 0.8F);
-			auto clip = std::make_shared<const engine::AudioClip>(row.key, std::move(samples), S::SampleRate, 1);
+			// Each sound is synthesised when it first plays, not all of them before the first frame.
+			std::function<Samples()> make = [make = row.make] {
+				Samples samples = make();
+				S::Normalise(samples, 0.8F);
+				return samples;
+			};
+			auto clip = std::make_shared<const engine::AudioClip>(row.key, std::move(make), S::SampleRate, 1);
 			sounds.push_back(Audio::SoundMapping{row.key, std::move(clip), row.pitchRandomisation});
 		}
 		return std::make_shared<const Audio::AudioCollection>(std::move(sounds));

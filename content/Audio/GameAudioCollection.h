@@ -7,7 +7,8 @@ class AudioCollection;
 
 namespace Kestrane::Content {
 
-/// The game's audio collection: a synthesised clip for every sound key and two music loops, built once.
+/// The game's audio collection: a synthesised clip for every sound key and two music loops, each made when
+/// it first plays.
 [[nodiscard]] std::shared_ptr<const Audio::AudioCollection> GameAudioCollection();
 
 }

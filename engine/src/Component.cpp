@@ -15,6 +15,7 @@ void Component::SetEnabled(bool enabled)
 	if (enabled == _enabled)
 		return;
 	_enabled = enabled;
+	runtime().NoteLayoutChange();
 	if (!_gameObject->_born || !_gameObject->activeInHierarchy())
 		return;
 	if (enabled)

@@ -2,6 +2,9 @@
 
 #include "engine/Physics.h"
 #include "engine/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayout.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -19,29 +22,36 @@ void GameObject::SetLayer(int layer)
 		_runtime->physics().OnColliderMoved(_transform._colliderHead);
 }
 
-bool GameObject::activeInHierarchy() const
+void GameObject::RefreshActiveInHierarchy()
 {
-	for (const Transform* node = &_transform; node != nullptr; node = node->parent())
-		if (!node->gameObject()._activeSelf)
-			return false;
-	return true;
+	const Transform* parent = _transform.parent();
+	const bool active = _activeSelf && (parent == nullptr || parent->gameObject()._activeInHierarchy);
+	if (active == _activeInHierarchy)
+		return;
+	_activeInHierarchy = active;
+	for (Transform* child : _transform.children())
+		child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active)
 {
 	if (active == _activeSelf)
 		return;
+	_runtime->NoteLayoutChange();
 	if (!_born) {
 		_activeSelf = active;
+		RefreshActiveInHierarchy();
 		return;
 	}
 	if (active) {
 		_activeSelf = true;
+		RefreshActiveInHierarchy();
 		if (activeInHierarchy())
 			_runtime->ActivateSubtree(*this);
 	} else {
 		const bool wasActive = activeInHierarchy();
 		_activeSelf = false;
+		RefreshActiveInHierarchy();
 		if (wasActive)
 			_runtime->DeactivateSubtree(*this);
 	}
@@ -98,8 +108,48 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
 	component->_gameObject = this;
 	Component& attached = *component;
+	if (_rectTransform == nullptr)
+		_rectTransform = dynamic_cast<RectTransform*>(&attached);
+	if (_canvas == nullptr)
+		_canvas = dynamic_cast<Canvas*>(&attached);
+	if (_rowLayout == nullptr)
+		_rowLayout = dynamic_cast<HorizontalLayout*>(&attached);
 	_components.push_back(std::move(component));
 	_runtime->OnComponentAttached(attached);
+}
+
+void GameObject::ForgetComponent(const Component& component)
+{
+	if (_rectTransform == &component)
+		_rectTransform = SearchComponent<RectTransform>();
+	if (_canvas == &component)
+		_canvas = SearchComponent<Canvas>();
+	if (_rowLayout == &component)
+		_rowLayout = SearchComponent<HorizontalLayout>();
+}
+
+template <>
+RectTransform* GameObject::TryGetComponent<RectTransform>() const
+{
+	if (_rectTransform != nullptr && !static_cast<const Component*>(_rectTransform)->_destroyQueued)
+		return _rectTransform;
+	return _rectTransform != nullptr ? SearchComponent<RectTransform>() : nullptr;
+}
+
+template <>
+Canvas* GameObject::TryGetComponent<Canvas>() const
+{
+	if (_canvas != nullptr && !static_cast<const Component*>(_canvas)->_destroyQueued)
+		return _canvas;
+	return _canvas != nullptr ? SearchComponent<Canvas>() : nullptr;
+}
+
+template <>
+HorizontalLayout* GameObject::TryGetComponent<HorizontalLayout>() const
+{
+	if (_rowLayout != nullptr && !static_cast<const Component*>(_rowLayout)->_destroyQueued)
+		return _rowLayout;
+	return _rowLayout != nullptr ? SearchComponent<HorizontalLayout>() : nullptr;
 }
 
 }

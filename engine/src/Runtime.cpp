@@ -131,7 +131,7 @@ void Runtime::RunFixedSteps()
 	}
 	for (int i = 0; i < steps; ++i) {
 		_time._inFixedStep = true;
-		RunFrameHook(&Component::FixedUpdate);
+		RunHookList(_fixedUpdaters, &Component::FixedUpdate);
 		_physics->Step(_time._fixedDeltaTime);
 		_time._inFixedStep = false;
 	}
@@ -151,35 +151,85 @@ void Runtime::StartPending()
 			!component->isActiveAndEnabled())
 			continue;
 		component->_started = true;
+		JoinHookLists(*component);
 		component->Start();
 	}
 }
 
-void Runtime::UpdateAll() { RunFrameHook(&Component::Update); }
+void Runtime::UpdateAll() { RunHookList(_updaters, &Component::Update); }
 
-void Runtime::LateUpdateAll() { RunFrameHook(&Component::LateUpdate); }
+void Runtime::LateUpdateAll() { RunHookList(_lateUpdaters, &Component::LateUpdate); }
 
-void Runtime::RunFrameHook(void (Component::*hook)())
+std::uint64_t Runtime::HookOrder(const Component& component)
 {
-	// Index loops: a hook may create objects or add components, which grows the lists under us.
-	for (std::size_t o = 0; o < _objects.size(); ++o) {
-		GameObject* object = _objects[o].get();
-		if (!object->_born || !object->activeInHierarchy())
+	return (std::uint64_t{component._gameObject->_serial} << 32U) | component._serial;
+}
+
+void Runtime::JoinHookLists(Component& component)
+{
+	const std::uint64_t order = HookOrder(component);
+	for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+		if ((component._emptyHooks & list->emptyBit) != 0)
 			continue;
-		for (std::size_t c = 0; c < object->_components.size(); ++c) {
-			Component* component = object->_components[c].get();
-			if (component->_started && component->_enabled && component->_enabledCalled)
-				(component->*hook)();
-			if (!object->activeInHierarchy())
-				break;
+		auto& entries = list->entries;
+		const auto at = std::lower_bound(entries.begin(), entries.end(), order,
+			[](const HookEntry& entry, std::uint64_t key) { return entry.order < key; });
+		if (at == entries.end() || at->order != order)
+			entries.insert(at, HookEntry{order, &component});
+	}
+}
+
+void Runtime::LeaveHookLists(Component& component)
+{
+	if (!component._started)
+		return;
+	const std::uint64_t order = HookOrder(component);
+	for (HookList* list : {&_fixedUpdaters, &_updaters, &_lateUpdaters}) {
+		auto& entries = list->entries;
+		const auto at = std::lower_bound(entries.begin(), entries.end(), order,
+			[](const HookEntry& entry, std::uint64_t key) { return entry.order < key; });
+		if (at == entries.end() || at->order != order)
+			continue;
+		if (_hookPasses > 0) {
+			at->component = nullptr;
+			list->holes = true;
+		} else {
+			entries.erase(at);
 		}
 	}
+}
+
+void Runtime::RunHookList(HookList& list, void (Component::*hook)())
+{
+	// An index loop: hooks may start nothing new (that waits for the next Start pass), but they may destroy
+	// at once (a scene built now), which leaves holes.
+	++_hookPasses;
+	for (std::size_t i = 0; i < list.entries.size(); ++i) {
+		Component* component = list.entries[i].component;
+		if (component == nullptr)
+			continue;
+		if (!component->_enabled || !component->_enabledCalled || !component->_gameObject->_activeInHierarchy)
+			continue;
+		(component->*hook)();
+		if (list.entries[i].component == component && (component->_emptyHooks & list.emptyBit) != 0) {
+			list.entries[i].component = nullptr;
+			list.holes = true;
+		}
+	}
+	if (--_hookPasses == 0)
+		for (HookList* each : {&_fixedUpdaters, &_updaters, &_lateUpdaters})
+			if (each->holes) {
+				std::erase_if(each->entries, [](const HookEntry& entry) { return entry.component == nullptr; });
+				each->holes = false;
+			}
 }
 
 GameObject& Runtime::CreateGameObject(std::string name, Transform* parent)
 {
 	auto object = std::make_unique<GameObject>(*this, std::move(name));
 	GameObject& created = *object;
+	created._serial = _nextObjectSerial++;
+	NoteLayoutChange();
 	created._sceneId = _currentSceneId;
 	created._born = _buildDepth == 0;
 	if (parent != nullptr)

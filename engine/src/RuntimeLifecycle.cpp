@@ -29,6 +29,8 @@ void Runtime::BirthSubtree(GameObject& root)
 
 void Runtime::OnComponentAttached(Component& component)
 {
+	component._serial = _nextComponentSerial++;
+	NoteRectSizeChange();
 	GameObject& object = component.gameObject();
 	if (!object._born || !object.activeInHierarchy())
 		return;
@@ -133,7 +135,11 @@ void Runtime::DestroyComponentNow(Component& component)
 	DisableComponent(component);
 	if (component._awoken)
 		component.OnDestroy();
+	LeaveHookLists(component);
+	NoteRectSizeChange();
 	component.EndLife();
+	// The component is queued for destruction, so the kept-at-hand lookups already pass it by.
+	component.gameObject().ForgetComponent(component);
 	auto& list = component.gameObject()._components;
 	list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == &component; }),
 		list.end());
@@ -171,10 +177,14 @@ void Runtime::DestroyNow(std::vector<GameObject*> doomed)
 		}
 	}
 	for (GameObject* object : all) {
-		for (auto& component : object->_components)
+		for (auto& component : object->_components) {
+			LeaveHookLists(*component);
 			component->EndLife();
+		}
 		object->EndLife();
 	}
+	if (!all.empty())
+		NoteRectSizeChange();
 	for (GameObject* object : all) {
 		object->_transform.DetachFromParent();
 		for (Transform* child : object->_transform._children)

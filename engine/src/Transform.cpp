@@ -23,6 +23,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 	_parent = parent;
 	if (_parent != nullptr)
 		_parent->_children.push_back(this);
+	_owner->RefreshActiveInHierarchy();
+	_owner->runtime().NoteRectSizeChange();
 	if (worldPositionStays) {
 		SetPositionAndRotation(worldPosition, worldRotation);
 		const Vector3 parentScale = _parent != nullptr ? _parent->lossyScale() : math::One;
@@ -57,6 +59,7 @@ void Transform::SetSiblingIndex(int index)
 	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
 	const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
 	siblings.insert(siblings.begin() + clamped, this);
+	_owner->runtime().NoteLayoutChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -188,6 +191,8 @@ Matrix4 Transform::localToWorldMatrix() const
 void Transform::Touch()
 {
 	++_version;
+	if (_owner->_rectTransform != nullptr)
+		_owner->runtime().NoteLayoutChange();
 	MarkWorldStale();
 }
 

@@ -77,20 +77,36 @@ void UiSystem::ProcessInput()
 void UiSystem::UpdateLayout()
 {
 	std::erase_if(_canvases, [](const Ref<Canvas>& canvas) { return canvas.Get() == nullptr; });
-	const std::vector<Ref<Canvas>> canvases = _canvases;
-	for (const Ref<Canvas>& handle : canvases) {
-		Canvas* canvas = handle.Get();
-		if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
-			continue;
-		canvas->DriveRootTransform();
-		LayOutSubtree(canvas->gameObject());
-	}
+	_roots.clear();
+	for (const Ref<Canvas>& handle : _canvases)
+		if (Canvas* canvas = handle.Get(); canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+			_roots.emplace_back(canvas);
+	// A root canvas follows the window and its camera, which write no UI transform when they move.
+	for (const Ref<Canvas>& handle : _roots)
+		if (Canvas* canvas = handle.Get())
+			canvas->DriveRootTransform();
+	// The rest only changes when something it reads changed since the last pass; the pass's own writes
+	// count as a change, so the pass after it runs too and finds the layout settled.
+	const std::uint64_t epoch = _runtime.layoutEpoch();
+	if (epoch == _laidOutEpoch)
+		return;
+	for (const Ref<Canvas>& handle : _roots)
+		if (Canvas* canvas = handle.Get())
+			LayOutSubtree(canvas->gameObject());
+	_laidOutEpoch = epoch;
 }
 
 void UiSystem::SetScreenSize(const Vector2& pixels)
 {
 	_screenSize = glm::max(pixels, Vector2{1.0F, 1.0F});
+	_runtime.NoteRectSizeChange();
 	UpdateLayout();
+}
+
+void UiSystem::SetReferenceResolution(const Vector2& resolution)
+{
+	_referenceResolution = resolution;
+	_runtime.NoteRectSizeChange();
 }
 
 float UiSystem::scaleFactor() const

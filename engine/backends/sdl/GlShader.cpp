@@ -36,6 +36,17 @@ GlShader::~GlShader()
 		glDeleteProgram(_program);
 }
 
+GLint GlShader::Uniform(const char* name) const
+{
+	// A handful of names per program: a short scan beats the driver's lookup.
+	for (const auto& [known, location] : _uniforms)
+		if (known == name)
+			return location;
+	const GLint location = glGetUniformLocation(_program, name);
+	_uniforms.emplace_back(name, location);
+	return location;
+}
+
 bool GlShader::Build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody, bool gles)
 {
 	const std::string header = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
@@ -43,6 +54,7 @@ bool GlShader::Build(const std::string& name, const std::string& vertexBody, con
 	const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, header + fragmentBody);
 	if (vertex == 0 || fragment == 0)
 		return false;
+	_uniforms.clear();
 	_program = glCreateProgram();
 	glAttachShader(_program, vertex);
 	glAttachShader(_program, fragment);

@@ -2,6 +2,8 @@
 #include <GLES3/gl3.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -17,11 +19,13 @@ public:
 	/// Compiles and links; logs the driver's message and returns false on failure.
 	bool Build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody, bool gles);
 	void Use() const { glUseProgram(_program); }
-	[[nodiscard]] GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
+	/// The location of a uniform, asked of the driver once per name.
+	[[nodiscard]] GLint Uniform(const char* name) const;
 	[[nodiscard]] bool valid() const { return _program != 0; }
 
 private:
 	GLuint _program = 0;
+	mutable std::vector<std::pair<std::string, GLint>> _uniforms;
 };
 
 }

@@ -14,6 +14,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace engine::sdl {
 
@@ -182,7 +184,17 @@ void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection)
 	const GLint colorLocation = _meshShader.Uniform("uColor");
 	const GLint albedoTransform = _meshShader.Uniform("uAlbedoTransform");
 	const GLint detailTransform = _meshShader.Uniform("uDetailTransform");
-	for (MeshRenderer* renderer : model.MeshRenderers()) {
+	// Renderers of one look in a row share their colour, texture transforms, textures and buffers: those
+	// are sent again only when they change.
+	std::optional<Color> lastColor;
+	std::optional<glm::vec4> lastAlbedoTransform;
+	std::optional<glm::vec4> lastDetailTransform;
+	GLuint lastAlbedo = 0;
+	GLuint lastDetail = 0;
+	GLuint lastArray = 0;
+	bool texturesBound = false;
+	model.CollectMeshRenderers(_meshRenderers);
+	for (MeshRenderer* renderer : _meshRenderers) {
 		if (!renderer->isVisible())
 			continue;
 		const Matrix4 world = renderer->transform().localToWorldMatrix();
@@ -190,17 +202,39 @@ void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection)
 		glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(world));
 		glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
 		const Color color = renderer->ResolvedColor();
-		glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
-		SetTransform(albedoTransform, renderer->ResolvedTextureOffset(Material::AlbedoMap),
-			renderer->ResolvedTextureScale(Material::AlbedoMap));
-		SetTransform(detailTransform, renderer->ResolvedTextureOffset(Material::DetailMap),
-			renderer->ResolvedTextureScale(Material::DetailMap));
-		glActiveTexture(GL_TEXTURE0);
-		glBindTexture(GL_TEXTURE_2D, _resources.TextureFor(renderer->ResolvedTexture(Material::AlbedoMap)));
-		glActiveTexture(GL_TEXTURE1);
-		glBindTexture(GL_TEXTURE_2D, _resources.TextureFor(renderer->ResolvedTexture(Material::DetailMap)));
+		if (!lastColor || *lastColor != color) {
+			glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
+			lastColor = color;
+		}
+		const auto sendTransform = [&](GLint location, const char* map, std::optional<glm::vec4>& last) {
+			const Vector2 offset = renderer->ResolvedTextureOffset(map);
+			const Vector2 scale = renderer->ResolvedTextureScale(map);
+			const glm::vec4 packed{offset.x, offset.y, scale.x, scale.y};
+			if (!last || *last != packed) {
+				SetTransform(location, offset, scale);
+				last = packed;
+			}
+		};
+		sendTransform(albedoTransform, Material::AlbedoMap, lastAlbedoTransform);
+		sendTransform(detailTransform, Material::DetailMap, lastDetailTransform);
+		const GLuint albedo = _resources.TextureFor(renderer->ResolvedTexture(Material::AlbedoMap));
+		const GLuint detail = _resources.TextureFor(renderer->ResolvedTexture(Material::DetailMap));
+		if (!texturesBound || albedo != lastAlbedo) {
+			glActiveTexture(GL_TEXTURE0);
+			glBindTexture(GL_TEXTURE_2D, albedo);
+			lastAlbedo = albedo;
+		}
+		if (!texturesBound || detail != lastDetail) {
+			glActiveTexture(GL_TEXTURE1);
+			glBindTexture(GL_TEXTURE_2D, detail);
+			lastDetail = detail;
+		}
+		texturesBound = true;
 		const GlResources::MeshBuffers& buffers = _resources.MeshFor(renderer->mesh());
-		glBindVertexArray(buffers.vertexArray);
+		if (buffers.vertexArray != lastArray) {
+			glBindVertexArray(buffers.vertexArray);
+			lastArray = buffers.vertexArray;
+		}
 		glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
 	}
 	glActiveTexture(GL_TEXTURE0);
@@ -209,8 +243,10 @@ void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection)
 
 void SceneRenderer::DrawShadows(Runtime& runtime, const Matrix4& viewProjection)
 {
-	std::vector<BillboardVertex> vertices;
-	for (DecalProjector* decal : runtime.render().Decals()) {
+	std::vector<BillboardVertex>& vertices = _billboards;
+	vertices.clear();
+	runtime.render().CollectDecals(_decals);
+	for (DecalProjector* decal : _decals) {
 		if (!decal->isVisible())
 			continue;
 		// Lifted a little over the ground so the blob never fights the floor for depth.
@@ -229,9 +265,10 @@ void SceneRenderer::DrawShadows(Runtime& runtime, const Matrix4& viewProjection)
 
 void SceneRenderer::DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up)
 {
-	for (ParticleSystem* system : runtime.render().ParticleSystems()) {
-		std::vector<BillboardVertex> vertices;
-		vertices.reserve(system->particles().size() * 6);
+	runtime.render().CollectParticleSystems(_particleSystems);
+	for (ParticleSystem* system : _particleSystems) {
+		std::vector<BillboardVertex>& vertices = _billboards;
+		vertices.clear();
 		for (const Particle& particle : system->particles()) {
 			const Vector3 x = right * (particle.size * 0.5F);
 			const Vector3 y = up * (particle.size * 0.5F);

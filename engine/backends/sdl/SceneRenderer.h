@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace engine {
+class DecalProjector;
+class MeshRenderer;
+class ParticleSystem;
 class Runtime;
 }
 
@@ -40,6 +43,12 @@ private:
 	void DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up);
 	void DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection,
 		bool soft);
+
+	// Storage reused from frame to frame, so that drawing allocates nothing once the scene is steady.
+	std::vector<MeshRenderer*> _meshRenderers;
+	std::vector<ParticleSystem*> _particleSystems;
+	std::vector<DecalProjector*> _decals;
+	std::vector<BillboardVertex> _billboards;
 
 	GlResources _resources;
 	GlShader _meshShader;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -52,9 +53,10 @@ protected:
 	virtual void OnEnable() {}
 	virtual void OnDisable() {}
 	virtual void Start() {}
-	virtual void Update() {}
-	virtual void FixedUpdate() {}
-	virtual void LateUpdate() {}
+	// The per-frame hooks left empty note it, so that the runtime stops calling them.
+	virtual void Update() { _emptyHooks |= EmptyUpdate; }
+	virtual void FixedUpdate() { _emptyHooks |= EmptyFixedUpdate; }
+	virtual void LateUpdate() { _emptyHooks |= EmptyLateUpdate; }
 	virtual void OnDestroy() {}
 	virtual void OnApplicationQuit() {}
 	virtual void OnTriggerEnter(Collider& other) { (void)other; }
@@ -65,7 +67,14 @@ private:
 	friend class Runtime;
 	friend struct ComponentHooks;
 
+	static constexpr std::uint8_t EmptyUpdate = 1;
+	static constexpr std::uint8_t EmptyFixedUpdate = 2;
+	static constexpr std::uint8_t EmptyLateUpdate = 4;
+
 	GameObject* _gameObject = nullptr;
+	// Attach order across the run: with the object's creation order it orders the per-frame hook lists.
+	std::uint32_t _serial = 0;
+	std::uint8_t _emptyHooks = 0;
 	bool _enabled = true;
 	bool _awoken = false;
 	bool _enabledCalled = false;

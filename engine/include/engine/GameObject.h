@@ -10,6 +10,9 @@
 namespace engine {
 
 class Runtime;
+class RectTransform;
+class Canvas;
+class HorizontalLayout;
 
 /// A node of the scene: a name, a layer, an active flag, a transform and components.
 /// Created and owned by the Runtime; refer to one that may be destroyed through Ref<GameObject>.
@@ -27,7 +30,7 @@ public:
 	void SetTag(std::string tag) { _tag = std::move(tag); }
 
 	[[nodiscard]] bool activeSelf() const { return _activeSelf; }
-	[[nodiscard]] bool activeInHierarchy() const;
+	[[nodiscard]] bool activeInHierarchy() const { return _activeInHierarchy; }
 	/// Activating runs Awake (first time) and OnEnable on the subtree; deactivating runs OnDisable.
 	void SetActive(bool active);
 
@@ -51,13 +54,12 @@ public:
 		return result;
 	}
 
+	/// The first component of type T. The rect transform, canvas and row layout, which the UI asks for
+	/// all the time, are kept at hand instead of searched.
 	template <class T>
 	[[nodiscard]] T* TryGetComponent() const
 	{
-		for (const auto& component : _components)
-			if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyQueued)
-				return typed;
-		return nullptr;
+		return SearchComponent<T>();
 	}
 	/// The component of type T; asserts that there is one.
 	template <class T>
@@ -111,20 +113,45 @@ private:
 	friend class Runtime;
 	friend class Component;
 	friend class Transform;
+	template <class T>
+	[[nodiscard]] T* SearchComponent() const
+	{
+		for (const auto& component : _components)
+			if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyQueued)
+				return typed;
+		return nullptr;
+	}
+	// Keeps the kept-at-hand components right after one of them is removed.
+	void ForgetComponent(const Component& component);
 	void Attach(std::unique_ptr<Component> component);
 	/// A re-parenting may have switched the object on or off in the hierarchy; runs the hooks that follow.
 	void OnParentChanged(bool wasActiveInHierarchy);
+	// Recomputes the cached activeInHierarchy of this object and its descendants.
+	void RefreshActiveInHierarchy();
 
 	Runtime* _runtime;
 	std::string _name;
 	std::string _tag;
 	Transform _transform;
 	std::vector<std::unique_ptr<Component>> _components;
+	RectTransform* _rectTransform = nullptr;
+	Canvas* _canvas = nullptr;
+	HorizontalLayout* _rowLayout = nullptr;
 	int _layer = 0;
 	int _sceneId = 0;
+	// Creation order across the run.
+	std::uint32_t _serial = 0;
 	bool _activeSelf = true;
+	bool _activeInHierarchy = true;
 	bool _born = false;
 	bool _destroyQueued = false;
 };
+
+template <>
+[[nodiscard]] RectTransform* GameObject::TryGetComponent<RectTransform>() const;
+template <>
+[[nodiscard]] Canvas* GameObject::TryGetComponent<Canvas>() const;
+template <>
+[[nodiscard]] HorizontalLayout* GameObject::TryGetComponent<HorizontalLayout>() const;
 
 }

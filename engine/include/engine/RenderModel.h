@@ -43,6 +43,10 @@ public:
 	[[nodiscard]] std::vector<MeshRenderer*> MeshRenderers() const;
 	[[nodiscard]] std::vector<ParticleSystem*> ParticleSystems() const;
 	[[nodiscard]] std::vector<DecalProjector*> Decals() const;
+	/// The same lists into the caller's storage, which keeps its capacity from frame to frame.
+	void CollectMeshRenderers(std::vector<MeshRenderer*>& into) const;
+	void CollectParticleSystems(std::vector<ParticleSystem*>& into) const;
+	void CollectDecals(std::vector<DecalProjector*>& into) const;
 
 	// The components register themselves while enabled and active.
 	void Register(MeshRenderer& renderer);

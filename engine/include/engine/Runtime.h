@@ -136,9 +136,38 @@ public:
 	/// Destroys every object of a scene now (hooks run), for single-mode scene loads.
 	void DestroySceneObjectsNow(int sceneId);
 
+	/// Something the UI layout reads may have changed (a rect's transform, the tree, an activation, an
+	/// enable, a rect's settings, the screen): the next layout pass runs in full.
+	void NoteLayoutChange() { ++_layoutEpoch; }
+	[[nodiscard]] std::uint64_t layoutEpoch() const { return _layoutEpoch; }
+	/// Something a rect's size reads may have changed (the tree, rect components, anchors, sizes).
+	void NoteRectSizeChange()
+	{
+		++_sizeEpoch;
+		++_layoutEpoch;
+	}
+	[[nodiscard]] std::uint64_t sizeEpoch() const { return _sizeEpoch; }
+
 private:
 	friend class GameObject;
 	friend class Component;
+
+	// The components that run one per-frame hook, ordered as the objects were created and the components
+	// attached. A component joins when it starts and leaves when its hook turns out empty or it is destroyed;
+	// a destroyed one leaves a hole (null) until the pass is over.
+	struct HookEntry {
+		std::uint64_t order = 0;
+		Component* component = nullptr;
+	};
+	struct HookList {
+		std::vector<HookEntry> entries;
+		std::uint8_t emptyBit = 0;
+		bool holes = false;
+	};
+	static std::uint64_t HookOrder(const Component& component);
+	void JoinHookLists(Component& component);
+	void LeaveHookLists(Component& component);
+	void RunHookList(HookList& list, void (Component::*hook)());
 
 	void OnComponentAttached(Component& component);
 	void WakeComponent(Component& component);
@@ -150,7 +179,7 @@ private:
 	void StartPending();
 	void UpdateAll();
 	void LateUpdateAll();
-	void RunFrameHook(void (Component::*hook)());
+
 	void DestroyNow(std::vector<GameObject*> doomed);
 	void DestroyComponentNow(Component& component);
 	void CallQuitHooks();
@@ -161,6 +190,14 @@ private:
 	std::vector<Ref<Component>> _pendingStart;
 	std::vector<Ref<GameObject>> _pendingDestroy;
 	std::vector<Ref<Component>> _pendingComponentDestroy;
+	HookList _fixedUpdaters{{}, Component::EmptyFixedUpdate};
+	HookList _updaters{{}, Component::EmptyUpdate};
+	HookList _lateUpdaters{{}, Component::EmptyLateUpdate};
+	int _hookPasses = 0;
+	std::uint32_t _nextObjectSerial = 0;
+	std::uint32_t _nextComponentSerial = 0;
+	std::uint64_t _layoutEpoch = 1;
+	std::uint64_t _sizeEpoch = 1;
 	std::unique_ptr<Random> _random;
 	std::unique_ptr<Clock> _clock;
 	std::unique_ptr<Input> _input;

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -34,7 +35,7 @@ public:
 	void SetScreenSize(const Vector2& pixels);
 	/// The canvas size the UI was designed for (1080 x 1920 portrait).
 	[[nodiscard]] const Vector2& referenceResolution() const { return _referenceResolution; }
-	void SetReferenceResolution(const Vector2& resolution) { _referenceResolution = resolution; }
+	void SetReferenceResolution(const Vector2& resolution);
 	/// Pixels per canvas unit.
 	[[nodiscard]] float scaleFactor() const;
 
@@ -65,6 +66,9 @@ private:
 	Runtime& _runtime;
 	EventSystem _eventSystem;
 	std::vector<Ref<Canvas>> _canvases;
+	// The root canvases of the current layout pass, kept to reuse the storage.
+	std::vector<Ref<Canvas>> _roots;
+	std::uint64_t _laidOutEpoch = 0;
 	Vector2 _screenSize{1080.0F, 1920.0F};
 	Vector2 _referenceResolution{1080.0F, 1920.0F};
 	int _canvasSequence = 0;

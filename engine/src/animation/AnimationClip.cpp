@@ -98,10 +98,20 @@ void AnimationClip::ApplyPose(Transform& root, float time) const
 
 void ApplyCurveValue(Transform& node, CurveProperty property, const Vector3& value)
 {
+	// A pose held still writes nothing, so that what watches the transform sees no move.
 	switch (property) {
-	case CurveProperty::LocalPosition: node.SetLocalPosition(value); break;
-	case CurveProperty::LocalEulerAngles: node.SetLocalRotation(math::Euler(value)); break;
-	case CurveProperty::LocalScale: node.SetLocalScale(value); break;
+	case CurveProperty::LocalPosition:
+		if (node.localPosition() != value)
+			node.SetLocalPosition(value);
+		break;
+	case CurveProperty::LocalEulerAngles:
+		if (const Quaternion rotation = math::Euler(value); node.localRotation() != glm::normalize(rotation))
+			node.SetLocalRotation(rotation);
+		break;
+	case CurveProperty::LocalScale:
+		if (node.localScale() != value)
+			node.SetLocalScale(value);
+		break;
 	}
 }
 

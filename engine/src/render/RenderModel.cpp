@@ -25,13 +25,20 @@ void Remove(std::vector<Ref<T>>& list, T& item)
 }
 
 template <class T>
+void CollectLive(const std::vector<Ref<T>>& list, std::vector<T*>& live)
+{
+	live.clear();
+	for (const Ref<T>& ref : list)
+		if (T* item = ref.Get())
+			live.push_back(item);
+}
+
+template <class T>
 std::vector<T*> Live(const std::vector<Ref<T>>& list)
 {
 	std::vector<T*> live;
 	live.reserve(list.size());
-	for (const Ref<T>& ref : list)
-		if (T* item = ref.Get())
-			live.push_back(item);
+	CollectLive(list, live);
 	return live;
 }
 
@@ -49,6 +56,9 @@ void RenderModel::SetLight(const DirectionalLight& light)
 std::vector<MeshRenderer*> RenderModel::MeshRenderers() const { return Live(_renderers); }
 std::vector<ParticleSystem*> RenderModel::ParticleSystems() const { return Live(_particles); }
 std::vector<DecalProjector*> RenderModel::Decals() const { return Live(_decals); }
+void RenderModel::CollectMeshRenderers(std::vector<MeshRenderer*>& into) const { CollectLive(_renderers, into); }
+void RenderModel::CollectParticleSystems(std::vector<ParticleSystem*>& into) const { CollectLive(_particles, into); }
+void RenderModel::CollectDecals(std::vector<DecalProjector*>& into) const { CollectLive(_decals, into); }
 
 void RenderModel::Register(MeshRenderer& renderer) { Add(_renderers, renderer); }
 void RenderModel::Unregister(MeshRenderer& renderer) { Remove(_renderers, renderer); }

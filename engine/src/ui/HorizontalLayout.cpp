@@ -1,12 +1,31 @@
 #include "engine/ui/HorizontalLayout.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 #include <vector>
 
 namespace engine {
+
+void HorizontalLayout::SetSpacing(float spacing)
+{
+	_spacing = spacing;
+	runtime().NoteLayoutChange();
+}
+
+void HorizontalLayout::SetPadding(const Padding& padding)
+{
+	_padding = padding;
+	runtime().NoteLayoutChange();
+}
+
+void HorizontalLayout::SetChildAlignment(Alignment alignment)
+{
+	_childAlignment = alignment;
+	runtime().NoteLayoutChange();
+}
 
 void HorizontalLayout::Apply()
 {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 
@@ -40,6 +41,7 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max)
 	PullIfMoved();
 	_anchorMin = min;
 	_anchorMax = max;
+	runtime().NoteRectSizeChange();
 	Apply();
 }
 
@@ -47,6 +49,7 @@ void RectTransform::SetPivot(const Vector2& pivot)
 {
 	PullIfMoved();
 	_pivot = pivot;
+	runtime().NoteLayoutChange();
 	Apply();
 }
 
@@ -54,6 +57,7 @@ void RectTransform::SetSizeDelta(const Vector2& sizeDelta)
 {
 	PullIfMoved();
 	_sizeDelta = sizeDelta;
+	runtime().NoteRectSizeChange();
 }
 
 Vector2 RectTransform::anchoredPosition() const
@@ -66,13 +70,20 @@ void RectTransform::SetAnchoredPosition(const Vector2& position)
 {
 	PullIfMoved();
 	_anchoredPosition = position;
+	runtime().NoteLayoutChange();
 	Apply();
 }
 
 Vector2 RectTransform::size() const
 {
-	const Rect parent = parentRect();
-	return Vector2{parent.width, parent.height} * (_anchorMax - _anchorMin) + _sizeDelta;
+	// Sizes chain up to the root canvas; each is worked out once until something they read changes.
+	const std::uint64_t epoch = runtime().sizeEpoch();
+	if (_sizeEpoch != epoch) {
+		const Rect parent = parentRect();
+		_size = Vector2{parent.width, parent.height} * (_anchorMax - _anchorMin) + _sizeDelta;
+		_sizeEpoch = epoch;
+	}
+	return _size;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)

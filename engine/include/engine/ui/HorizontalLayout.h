@@ -14,11 +14,11 @@ public:
 	};
 
 	[[nodiscard]] float spacing() const { return _spacing; }
-	void SetSpacing(float spacing) { _spacing = spacing; }
+	void SetSpacing(float spacing);
 	[[nodiscard]] const Padding& padding() const { return _padding; }
-	void SetPadding(const Padding& padding) { _padding = padding; }
+	void SetPadding(const Padding& padding);
 	[[nodiscard]] Alignment childAlignment() const { return _childAlignment; }
-	void SetChildAlignment(Alignment alignment) { _childAlignment = alignment; }
+	void SetChildAlignment(Alignment alignment);
 
 	/// Positions the children now.
 	void Apply();

@@ -91,6 +91,8 @@ private:
 	mutable Vector2 _anchoredPosition{0.0F, 0.0F};
 	mutable Vector2 _syncedReference{0.0F, 0.0F};
 	mutable std::uint64_t _syncedVersion = UINT64_MAX;
+	mutable Vector2 _size{0.0F, 0.0F};
+	mutable std::uint64_t _sizeEpoch = 0;
 };
 
 }
