@@ -161,7 +161,16 @@ TEST_F(VisualsTest, EveryCoatIsUniqueSoABusNamesOneIdentity)
 				colours.insert(static_cast<std::uint32_t>(texture->pixels()[i]) << 16 |
 					static_cast<std::uint32_t>(texture->pixels()[i + 1]) << 8 | texture->pixels()[i + 2]);
 			EXPECT_GE(colours.size(), 2U) << Describe(static_cast<AnimalKind>(kind), static_cast<AnimalVariant>(variant));
+			// GCC 12 at -O3 inlines the set's byte comparison into a memcmp whose bound it wrongly takes for
+			// more than any object can hold (a false -Wstringop-overread of that compiler, gone in GCC 13).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
 			coats.insert(texture->pixels());
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 		}
 	EXPECT_EQ(coats.size(), static_cast<std::size_t>(AnimalKindCount * AnimalVariantCount));
 }
