@@ -6,10 +6,12 @@
 #include "content/Scenes/BootstrapScene.h"
 #include "content/Scenes/GameScene.h"
 #include "content/Scenes/LobbyScene.h"
+#include "content/Style/UiStyle.h"
 #include "framework/SpreadsheetSync/IDataDownloader.h"
 #include "framework/SpreadsheetSync/SheetSyncTool.h"
 
 #include "engine/Runtime.h"
+#include "engine/UiSystem.h"
 #include "engine/SceneManager.h"
 
 namespace Kestrane::Content {
@@ -24,6 +26,7 @@ void InstallGame(engine::Runtime& runtime, const GameContentOptions& options)
 	if (resolved.assetsDir.empty())
 		resolved.assetsDir = AssetsDir();
 	RegisterFrameworkTemplates(runtime, resolved.assetsDir);
+	runtime.ui().SetButtonPressStyle({Style::PressScale, Style::PressDownSeconds, Style::PressUpSeconds});
 	runtime.scenes().SetProjectInstaller(MakeProjectInstaller(resolved));
 	RegisterBootstrapScene(runtime);
 	RegisterGameScene(runtime, resolved.assetsDir);

@@ -1,5 +1,10 @@
 #include "content/Effects/EffectTemplates.h"
 
+#include "content/GameContent.h"
+#include "content/Visuals/IconAtlas.h"
+#include "content/Visuals/IconNames.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VectorImage.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -10,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <filesystem>
 
 namespace Kestrane::Content {
 
@@ -72,12 +79,31 @@ engine::Template DamageEffect()
 	return MakeEffect("DamageEffect", 0.7F, false, {{"Stars", stars}, {"Dust", dust}});
 }
 
+// The star picture of the icons, drawn once for the particles that fly as stars.
+std::shared_ptr<const engine::Texture> StarTexture()
+{
+	static const std::shared_ptr<const engine::Texture> star = engine::VectorImage::Rasterise(
+		(std::filesystem::path(Visuals::SpritesDir(AssetsDir())) / (std::string(Icons::Star) + ".svg")).string(), 64, 64);
+	return star;
+}
+
 engine::Template StarEffect()
 {
-	ParticleSettings glitter = ParticleSettings::Sparkle(Color::Hex(0xFFD700), 0.4F);
-	glitter.startSize = 0.3F;
+	ParticleSettings glitter = ParticleSettings::Sparkle(Color::Hex(0xFFE27A), 0.4F);
+	glitter.startSize = 0.35F;
+	glitter.texture = StarTexture();
+	// A trail of stars behind the flying one, each shrinking as it fades, so the flight reads as stars.
+	ParticleSettings trail = ParticleSettings::Trail(Color::White());
+	trail.texture = StarTexture();
+	trail.rate = 45.0F;
+	trail.startSize = 0.6F;
+	trail.endSize = 0.15F;
+	trail.lifetimeMin = 0.2F;
+	trail.lifetimeMax = 0.35F;
+	trail.gravity = {0.0F, 0.0F, 0.0F};
 	ParticleSettings burst = Puff(Color::Hex(0xFFF3A0), 16, 3.0F, 0.25F);
-	return MakeEffect("StarEffect", 1.0F, false, {{"Glitter", glitter}, {"Burst", burst}});
+	burst.texture = StarTexture();
+	return MakeEffect("StarEffect", 1.0F, false, {{"Glitter", glitter}, {"Stars", trail}, {"Burst", burst}});
 }
 
 }

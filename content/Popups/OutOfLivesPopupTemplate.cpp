@@ -1,6 +1,7 @@
 #include "content/Popups/OutOfLivesPopupTemplate.h"
 
 #include "content/Popups/PopupFrame.h"
+#include "content/Popups/RefillPriceLabel.h"
 #include "content/Popups/WidgetViews.h"
 #include "content/Visuals/IconNames.h"
 #include "framework/Popup/CloseCurrentPopupButton.h"
@@ -29,7 +30,13 @@ void AddRefillButton(engine::GameObject& panel, GameLogic::OutOfLivesPopup& popu
 	AddPanel(button, ads ? Color::Hex(0x3D8BFD) : Color::Hex(0x6CC24A));
 	button.AddComponent<engine::Button>();
 	button.AddComponent<GameLogic::RefillButton>(ads, &popup);
-	AddText(button, "Label", {320.0F, 130.0F}, {0.0F, 0.0F}, 50.0F, Color::Hex(0xFFFFFF), ads ? "Watch ad" : "Coins");
+	if (ads) {
+		AddText(button, "Label", {320.0F, 130.0F}, {0.0F, 0.0F}, 50.0F, Color::Hex(0xFFFFFF), "Watch ad");
+		return;
+	}
+	engine::Text& price = AddText(button, "Price", {170.0F, 110.0F}, {-45.0F, 0.0F}, 60.0F, Color::Hex(0xFFFFFF));
+	AddIcon(button, "CoinIcon", Icons::Coin, {84.0F, 84.0F}, {90.0F, 2.0F});
+	button.AddComponent<RefillPriceLabel>(&price);
 }
 
 engine::Template OutOfLivesPopupTemplate()

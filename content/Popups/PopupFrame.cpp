@@ -1,5 +1,9 @@
 #include "content/Popups/PopupFrame.h"
 
+#include "content/Style/ButtonSkin.h"
+#include "content/Style/PopupAppearance.h"
+#include "content/Style/UiStyle.h"
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/render/SpriteLibrary.h"
@@ -40,19 +44,23 @@ engine::GameObject& BuildPopupFrame(engine::GameObject& root, const PopupFrameOp
 	canvas.SetOverrideSorting(true);
 	canvas.SetModal(options.modal);
 
+	engine::Image* dim = nullptr;
 	if (options.modal) {
 		engine::GameObject& blocker = runtime.CreateGameObject("Blocker", &root.transform());
 		Stretch(blocker);
-		blocker.AddComponent<engine::Image>().SetColor(options.blockerColor);
+		dim = &blocker.AddComponent<engine::Image>();
+		dim->SetColor(options.blockerColor);
 	}
+	root.AddComponent<ButtonSkin>();
 	if (!options.withPanel)
 		return root;
 
 	engine::GameObject& panel = AddUiChild(root, "Panel", options.panelSize);
 	auto& background = panel.AddComponent<engine::Image>();
-	background.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
+	background.SetSprite(engine::Sprite{Style::PopupPicture});
 	background.SetType(engine::ImageType::Sliced);
-	background.SetColor(engine::Color::Hex(0xFFF6E5));
+	background.SetColor(Style::PanelCream);
+	root.AddComponent<PopupAppearance>(&background, dim);
 	if (!options.title.empty()) {
 		engine::GameObject& title = AddUiChild(panel, "Title", {options.panelSize.x - 80.0F, 120.0F},
 			{0.0F, options.panelSize.y * 0.5F - 90.0F});

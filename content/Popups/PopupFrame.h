@@ -1,4 +1,5 @@
 #pragma once
+#include "content/Style/UiStyle.h"
 #include "engine/Math.h"
 
 #include <string>
@@ -17,7 +18,7 @@ struct PopupFrameOptions {
 	engine::Vector2 panelSize{860.0F, 700.0F};
 	std::string title;
 	/// The full-screen blocker's tint; it catches every tap whatever its alpha.
-	engine::Color blockerColor{0.0F, 0.0F, 0.0F, 0.55F};
+	engine::Color blockerColor{0.0F, 0.0F, 0.0F, Style::DimAlpha};
 	/// A modal popup waits for an answer: a blocker covers its own layer and its canvas takes every tap from
 	/// the layers below (engine::Canvas::SetModal). A passing message is not modal and takes only its own taps.
 	bool modal = true;

@@ -42,13 +42,14 @@ engine::Template InfoPopupTemplate()
 		auto& background = message.AddComponent<engine::Image>();
 		background.SetSprite(engine::Sprite{engine::SpriteLibrary::RoundedPanel});
 		background.SetType(engine::ImageType::Sliced);
-		background.SetColor(Color{0.12F, 0.12F, 0.18F, 0.92F});
+		background.SetColor(Color{0.1F, 0.1F, 0.16F, 0.97F});
 		engine::GameObject& iconObject = AddUiChild(message, "Icon", {140.0F, 140.0F}, {-360.0F, 0.0F});
 		auto& icon = iconObject.AddComponent<engine::Image>();
 		icon.SetRaycastTarget(false);
 		engine::GameObject& textObject = AddUiChild(message, "Text", {680.0F, 180.0F}, {80.0F, 0.0F});
 		auto& text = textObject.AddComponent<engine::Text>();
 		text.SetFontSize(56.0F);
+		text.SetColor(Color::White());
 		text.SetRaycastTarget(false);
 		Infastructure::InfoPopup::Parts parts;
 		parts.tip = engine::Sprite{InfoTipIcon};

@@ -1,6 +1,8 @@
 #include "content/Popups/QuestPopupTemplate.h"
 
 #include "content/Popups/PopupFrame.h"
+#include "content/Popups/QuestRowTick.h"
+#include "content/Popups/WidgetViews.h"
 #include "content/Visuals/IconNames.h"
 #include "framework/Popup/ButtonWraper.h"
 #include "framework/Popup/CloseCurrentPopupButton.h"
@@ -33,7 +35,8 @@ Infastructure::ButtonWraper& AddBuyButton(engine::GameObject& row, const std::st
 	engine::GameObject& button = AddUiChild(row, name, {220.0F, 110.0F}, {260.0F, 0.0F});
 	AddPanel(button, color);
 	button.AddComponent<engine::Button>();
-	price = &AddText(button, "Price", {200.0F, 90.0F}, {0.0F, 0.0F}, 52.0F, Color::Hex(0xFFFFFF));
+	price = &AddText(button, "Price", {110.0F, 90.0F}, {-35.0F, 0.0F}, 56.0F, Color::Hex(0xFFFFFF));
+	AddIcon(button, "StarIcon", Icons::Star, {70.0F, 70.0F}, {55.0F, 4.0F});
 	return button.AddComponent<Infastructure::ButtonWraper>();
 }
 
@@ -52,7 +55,10 @@ GameLogic::QuestTask& BuildRow(engine::GameObject& panel, int index)
 	parts.yesGreenButton = &AddBuyButton(row, "YesGreenButton", Color::Hex(0x6CC24A), parts.starsCount);
 	parts.yesGrayButton = &AddBuyButton(row, "YesGrayButton", Color::Hex(0x9A9A9A), parts.starsCount2);
 	parts.buttonArea = &parts.yesGreenButton->gameObject();
-	return row.AddComponent<GameLogic::QuestTask>(parts);
+	auto& task = row.AddComponent<GameLogic::QuestTask>(parts);
+	engine::GameObject& tick = AddIcon(row, "BoughtTick", Icons::Tick, {96.0F, 96.0F}, {260.0F, 0.0F});
+	row.AddComponent<QuestRowTick>(&task, &tick);
+	return task;
 }
 
 GameLogic::CompletedQuestProgressBar& BuildProgressBar(engine::GameObject& panel)
@@ -81,8 +87,10 @@ engine::Template QuestPopupTemplate()
 		for (int i = 0; i < RowCount; ++i)
 			parts.questTasks.push_back(&BuildRow(panel, i));
 		parts.completedQuestProgressBar = &BuildProgressBar(panel);
-		engine::GameObject& counter = AddUiChild(panel, "StarCounter", {180.0F, 90.0F}, {330.0F, 360.0F});
-		engine::Text& starText = AddText(counter, "Count", {180.0F, 90.0F}, {0.0F, 0.0F}, 56.0F, Color::Hex(0xE0A100));
+		engine::GameObject& counter = AddUiChild(panel, "StarCounter", {200.0F, 90.0F}, {320.0F, 360.0F});
+		AddIcon(counter, "StarIcon", Icons::Star, {80.0F, 80.0F}, {-55.0F, 0.0F});
+		engine::Text& starText = AddText(counter, "Count", {110.0F, 90.0F}, {40.0F, 0.0F}, 56.0F, Color::Hex(0xE0A100));
+		starText.SetEffect(engine::TextEffect::Outline, Style::LabelOutline, 3.0F);
 		counter.AddComponent<GameLogic::StarCounter>(&starText);
 		parts.starCounter = &counter;
 		auto& popup = root.AddComponent<GameLogic::QuestPopup>(parts);

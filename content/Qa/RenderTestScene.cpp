@@ -272,12 +272,13 @@ void RegisterQaScenes(engine::Runtime& runtime)
 	runtime.scenes().Register(RenderTestSceneName, BuildRenderTestScene);
 	runtime.scenes().Register(CameraCanvasTestSceneName, BuildCameraCanvasTestScene);
 	runtime.scenes().Register(VisualsGallerySceneName, BuildVisualsGalleryScene);
+	runtime.scenes().Register(EmptyTestSceneName, [](engine::SceneContext& scene) { BuildCamera(scene.runtime); });
 }
 
 bool IsQaScene(std::string_view name)
 {
 	return name == RenderTestSceneName || name == CameraCanvasTestSceneName || name == VisualsGallerySceneName ||
-		name == LevelQaSceneName;
+		name == LevelQaSceneName || name == EmptyTestSceneName;
 }
 
 }

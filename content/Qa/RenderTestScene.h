@@ -18,6 +18,10 @@ inline constexpr const char* RenderTestSceneName = "RenderTestScene";
 /// Start it with `--scene CameraCanvasTestScene`.
 inline constexpr const char* CameraCanvasTestSceneName = "CameraCanvasTestScene";
 
+/// The QA scene of nothing: the camera's clear colour in an empty window, the baseline the frame-time
+/// benchmark compares the lobby with. Start it with `--scene EmptyTestScene`.
+inline constexpr const char* EmptyTestSceneName = "EmptyTestScene";
+
 /// Registers the QA scenes with the runtime; call after InstallGame, before the first scene loads.
 void RegisterQaScenes(engine::Runtime& runtime);
 

@@ -111,8 +111,10 @@ void BuildProps(engine::Runtime& runtime)
 	if (GameObject* beam = Visuals::VisualParts::TryFindNode(saucer, Visuals::SaucerLook::BeamName))
 		beam->SetActive(true);
 	for (int i = 0; i < Visuals::LobbyPieceLook::Count; ++i) {
-		engine::Transform& spot = Spot(runtime, "LobbySpot", {-4.6F + 1.85F * static_cast<float>(i), 0.0F, 13.8F}, 180.0F);
-		spot.SetLocalScale({0.75F, 0.75F, 0.75F});
+		const float column = static_cast<float>(i % 6);
+		const float row = static_cast<float>(i / 6);
+		engine::Transform& spot = Spot(runtime, "LobbySpot", {-4.6F + 1.85F * column, 0.0F, 13.8F + 2.2F * row}, 180.0F);
+		spot.SetLocalScale({0.7F, 0.7F, 0.7F});
 		Visuals::LobbyPieceLook::Build(spot, i);
 	}
 }

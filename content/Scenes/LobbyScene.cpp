@@ -4,6 +4,8 @@
 #include "content/Popups/PopupFrame.h"
 #include "content/Popups/WidgetViews.h"
 #include "content/Scenes/LobbyWidgets.h"
+#include "content/Scenes/LobbyWorld.h"
+#include "content/Style/ButtonSkin.h"
 #include "content/Visuals/IconNames.h"
 #include "content/Visuals/LobbyPieceLook.h"
 #include "framework/Data/Quest/QuestGroupData.h"
@@ -56,30 +58,6 @@ using engine::Vector3;
 constexpr float PieceBuildSeconds = 1.2F;
 // Numbers over the scene carry a dark outline so they read on sky, grass and panels alike.
 const Color NumberOutline{0.16F, 0.1F, 0.05F, 0.85F};
-constexpr int PiecesPerRow = 3;
-
-engine::Camera& BuildWorld(engine::Runtime& runtime)
-{
-	engine::GameObject& cameraObject = runtime.CreateGameObject("Main Camera");
-	cameraObject.SetTag(engine::Camera::MainCameraTag);
-	cameraObject.transform().SetPosition({0.0F, 11.0F, -13.0F});
-	cameraObject.transform().SetForward(Vector3{0.0F, -0.65F, 1.0F});
-	auto& camera = cameraObject.AddComponent<engine::Camera>();
-	camera.SetFieldOfView(50.0F);
-	camera.SetBackgroundColor(Color::Hex(0xA8E0F7));
-
-	engine::DirectionalLight sun = runtime.render().light();
-	sun.direction = Vector3{0.3F, -1.0F, 0.4F};
-	runtime.render().SetLight(sun);
-
-	runtime.CreateGameObject("Ground").AddComponent<engine::MeshRenderer>(
-		engine::MeshLibrary::Plane(40.0F, 40.0F), std::make_shared<engine::Material>(Color::Hex(0x7BC86C)));
-	engine::GameObject& yard = runtime.CreateGameObject("Yard");
-	yard.transform().SetPosition({0.0F, 0.02F, 0.0F});
-	yard.AddComponent<engine::MeshRenderer>(
-		engine::MeshLibrary::Plane(9.5F, 10.0F), std::make_shared<engine::Material>(Color::Hex(0xC9A86B)));
-	return camera;
-}
 
 std::shared_ptr<const engine::AnimationClip> BuildClip()
 {
@@ -100,9 +78,9 @@ GameLogic::LobbyElementsOpener& BuildPieces(engine::Runtime& runtime, int count)
 		// A piece shows and hides by its mesh renderers only; a ground shadow would stay behind.
 		for (auto* shadow : piece.GetComponentsInChildren<engine::DecalProjector>(true))
 			shadow->SetEnabled(false);
-		const float column = static_cast<float>(i % PiecesPerRow) - 1.0F;
-		const float row = static_cast<float>(i / PiecesPerRow);
-		piece.transform().SetLocalPosition({column * 2.9F, 0.0F, 3.2F - row * 3.0F});
+		// Each piece stands on its plot with its front to the camera.
+		piece.transform().SetLocalPosition(LobbyPlotPosition(i));
+		piece.transform().SetLocalEulerAngles({0.0F, 180.0F, 0.0F});
 		auto& director = piece.AddComponent<engine::ClipPlayer>(clip);
 		director.SetEnabled(false);
 		elements.push_back(std::make_unique<GameLogic::LobbyElement>(
@@ -138,15 +116,16 @@ engine::Image& AddImage(engine::GameObject& object, Color color)
 // that the display shows only while no heart is left.
 void BuildHearts(engine::GameObject& panel)
 {
-	engine::GameObject& hearts = AddUiChild(panel, "Hearts", {300.0F, 110.0F}, {300.0F, 840.0F});
+	// Icon, count, timer and the plus button all inside the pill, the plus at its right end.
+	engine::GameObject& hearts = AddUiChild(panel, "Hearts", {340.0F, 110.0F}, {300.0F, 840.0F});
 	AddImage(hearts, Color{0.12F, 0.12F, 0.18F, 0.6F});
-	AddIcon(hearts, "HeartIcon", Icons::Heart, {96.0F, 96.0F}, {-100.0F, 0.0F});
+	AddIcon(hearts, "HeartIcon", Icons::Heart, {96.0F, 96.0F}, {-122.0F, 0.0F});
 	GameLogic::HeartUI::Parts parts;
-	parts.heartCountText = &AddLabel(hearts, "HeartCount", "0", {80.0F, 100.0F}, {-20.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF));
+	parts.heartCountText = &AddLabel(hearts, "HeartCount", "0", {70.0F, 100.0F}, {-48.0F, 0.0F}, 64.0F, Color::Hex(0xFFFFFF));
 	parts.heartCountText->SetEffect(engine::TextEffect::Outline, NumberOutline, 4.0F);
-	parts.timerText = &AddLabel(hearts, "HeartTimer", "", {150.0F, 100.0F}, {80.0F, 0.0F}, 44.0F, Color::Hex(0xFFFFFF));
+	parts.timerText = &AddLabel(hearts, "HeartTimer", "", {130.0F, 90.0F}, {50.0F, 0.0F}, 42.0F, Color::Hex(0xFFFFFF));
 	parts.timerText->SetEffect(engine::TextEffect::Outline, NumberOutline, 3.0F);
-	engine::GameObject& plus = AddUiChild(hearts, "PlusButton", {80.0F, 80.0F}, {190.0F, 0.0F});
+	engine::GameObject& plus = AddUiChild(hearts, "PlusButton", {72.0F, 72.0F}, {130.0F, 0.0F});
 	auto& plusImage = plus.AddComponent<engine::Image>();
 	plusImage.SetSprite(engine::Sprite{Icons::Plus});
 	plusImage.SetPreserveAspect(true);
@@ -157,11 +136,11 @@ void BuildHearts(engine::GameObject& panel)
 
 void BuildPlayButton(engine::GameObject& panel)
 {
-	engine::GameObject& play = AddUiChild(panel, "PlayButton", {400.0F, 150.0F}, {-190.0F, -760.0F});
+	engine::GameObject& play = AddUiChild(panel, "PlayButton", {460.0F, 170.0F}, {0.0F, -750.0F});
 	AddImage(play, Color::Hex(0x6CC24A));
 	play.AddComponent<engine::Button>();
 	play.AddComponent<GameLogic::PlayButton>();
-	AddLabel(play, "Label", "Play", {380.0F, 120.0F}, {0.0F, 0.0F}, 72.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
+	AddLabel(play, "Label", "Play", {420.0F, 130.0F}, {0.0F, 6.0F}, 84.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
 }
 
 // The lobby's own quest progress under the counters: its bar takes the quest giver from the lobby's scope.
@@ -191,6 +170,7 @@ Hud BuildHud(engine::Runtime& runtime)
 {
 	engine::GameObject& canvasObject = runtime.CreateGameObject("LobbyCanvas");
 	canvasObject.AddComponent<engine::Canvas>();
+	canvasObject.AddComponent<ButtonSkin>();
 	engine::GameObject& panel = AddStretchedChild(canvasObject, "HudPanel");
 	Hud hud;
 	hud.animator = &canvasObject.AddComponent<GameLogic::LobbyUIAnimator>(&canvasObject.AddComponent<engine::Animator>(HudController()));
@@ -205,12 +185,12 @@ Hud BuildHud(engine::Runtime& runtime)
 	BuildQuestProgress(panel);
 	BuildPlayButton(panel);
 
-	engine::GameObject& questButton = AddUiChild(panel, "QuestButton", {300.0F, 150.0F}, {330.0F, -760.0F});
+	engine::GameObject& questButton = AddUiChild(panel, "QuestButton", {230.0F, 150.0F}, {395.0F, -750.0F});
 	AddImage(questButton, Color::Hex(0xF5A623));
 	questButton.AddComponent<engine::Button>();
 	questButton.AddComponent<GameLogic::OpenQuestPopupButton>();
-	AddLabel(questButton, "Label", "Quests", {280.0F, 120.0F}, {0.0F, 0.0F}, 60.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
-	engine::GameObject& badge = AddUiChild(questButton, "AvaibleQuestMark", {80.0F, 80.0F}, {130.0F, 65.0F});
+	AddLabel(questButton, "Label", "Quests", {200.0F, 110.0F}, {0.0F, 4.0F}, 56.0F, Color::Hex(0xFFFFFF)).SetRaycastTarget(false);
+	engine::GameObject& badge = AddUiChild(questButton, "AvaibleQuestMark", {76.0F, 76.0F}, {100.0F, 65.0F});
 	engine::Image& badgeImage = AddImage(badge, Color::Hex(0xE5484D));
 	badgeImage.SetRaycastTarget(false);
 	engine::Text& badgeCount = AddLabel(badge, "Count", "", {80.0F, 80.0F}, {0.0F, 0.0F}, 48.0F, Color::Hex(0xFFFFFF));
@@ -231,8 +211,8 @@ Data::Quest::QuestGroupData& Quests(engine::SceneContext& scene)
 void BuildLobby(engine::SceneContext& scene)
 {
 	engine::Runtime& runtime = scene.runtime;
-	const engine::Camera& camera = BuildWorld(runtime);
 	Data::Quest::QuestGroupData& quests = Quests(scene);
+	const engine::Camera& camera = BuildLobbyWorld(runtime, static_cast<int>(quests.size()));
 	GameLogic::LobbyElementsOpener& opener = BuildPieces(runtime, static_cast<int>(quests.size()));
 	const Hud hud = BuildHud(runtime);
 

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace Kestrane::Content::Visuals {
 
@@ -42,14 +45,29 @@ IconPixels PixelSizeOf(const IconFile& icon, float pixelsPerUnit)
 	return {pixels(size->x), pixels(size->y)};
 }
 
+IconSlice SliceOf(const IconFile& icon)
+{
+	std::ifstream file(icon.path);
+	const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+	static const std::regex Slice(R"(data-slice\s*=\s*"\s*([0-9.]+)\s+([0-9.]+)\s+([0-9.]+)\s+([0-9.]+)\s*")");
+	std::smatch match;
+	if (!std::regex_search(text, match, Slice))
+		return {};
+	return {std::stof(match[1]), std::stof(match[2]), std::stof(match[3]), std::stof(match[4])};
+}
+
 void AddIconAtlas(engine::SpriteLibrary& sprites, const std::string& spritesDir)
 {
 	sprites.AddSource([spritesDir](engine::SpriteLibrary& library, float pixelsPerUnit) {
 		std::vector<engine::SpriteAtlasEntry> entries;
 		for (const IconFile& icon : ListIconFiles(spritesDir)) {
 			const IconPixels pixels = PixelSizeOf(icon, pixelsPerUnit);
-			if (pixels.width > 0)
-				entries.push_back({icon.name, engine::VectorImage::Rasterise(icon.path, pixels.width, pixels.height)});
+			if (pixels.width == 0)
+				continue;
+			const IconSlice slice = SliceOf(icon);
+			entries.push_back({icon.name, engine::VectorImage::Rasterise(icon.path, pixels.width, pixels.height),
+				slice.left * pixelsPerUnit, slice.bottom * pixelsPerUnit, slice.right * pixelsPerUnit, slice.top * pixelsPerUnit,
+				pixelsPerUnit});
 		}
 		engine::SpriteAtlas::PackInto(library, entries);
 	});

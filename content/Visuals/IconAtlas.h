@@ -19,6 +19,16 @@ struct IconFile {
 [[nodiscard]] std::string SpritesDir(const std::string& assetsDir);
 /// Every SVG file under `spritesDir`, sorted by name; an error naming the folder when it is missing.
 [[nodiscard]] std::vector<IconFile> ListIconFiles(const std::string& spritesDir);
+/// The nine-slice border a picture declares on its svg element as data-slice="left bottom right top" (in its
+/// own units), for panels and buttons whose corners keep their size; zeros when it declares none.
+struct IconSlice {
+	float left = 0.0F;
+	float bottom = 0.0F;
+	float right = 0.0F;
+	float top = 0.0F;
+};
+[[nodiscard]] IconSlice SliceOf(const IconFile& icon);
+
 /// The size in pixels a picture is drawn at: its own size (canvas units at the 1080 x 1920 reference)
 /// times `pixelsPerUnit`, at least one pixel; zero when the file cannot be read.
 struct IconPixels {

@@ -111,7 +111,11 @@ void UiSystem::SetReferenceResolution(const Vector2& resolution)
 
 float UiSystem::scaleFactor() const
 {
-	return _referenceResolution.x > 0.0F ? _screenSize.x / _referenceResolution.x : 1.0F;
+	if (_referenceResolution.x <= 0.0F || _referenceResolution.y <= 0.0F)
+		return 1.0F;
+	// The reference canvas fits inside the window: phones as tall as it or taller match on width, and a
+	// wider window (a landscape desktop) matches on height, so the portrait layout is centred, never cut.
+	return std::min(_screenSize.x / _referenceResolution.x, _screenSize.y / _referenceResolution.y);
 }
 
 Camera* UiSystem::TryGetMainCamera() const

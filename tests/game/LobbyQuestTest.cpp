@@ -62,8 +62,12 @@ TEST(LobbyQuest, BuyingTheFirstQuestSpendsItsPriceBuildsItsPieceAndIsSaved)
 	const std::string id = row->QuestData()->id;
 	const int price = row->QuestData()->price;
 	EXPECT_EQ(id, "lobby.1.2");
+	engine::Transform* tick = row->transform().TryFind("BoughtTick");
+	ASSERT_NE(tick, nullptr);
+	EXPECT_FALSE(tick->gameObject().activeSelf()) << "an unbought row shows no tick";
 	row->yesGreenButton()->gameObject().GetComponent<engine::Button>().OnPointerClick();
 	EXPECT_EQ(stars.Count(), 3 - price);
+	EXPECT_TRUE(tick->gameObject().activeSelf()) << "a bought row shows its tick, not only the grey button";
 
 	runtime.RunFor(4.0F);
 	EXPECT_EQ(runtime.TryFindObjectOfType<QuestPopup>(), nullptr) << "the popup closes after the star flight";

@@ -242,8 +242,9 @@ void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, fl
 	const Vector2 min = item.screenRect.min();
 	const Vector2 max = item.screenRect.max();
 	const Vector2 texture{static_cast<float>(image.width()), static_cast<float>(image.height())};
-	Vector2 low{image.borderLeft * scale, image.borderBottom * scale};
-	Vector2 high{image.borderRight * scale, image.borderTop * scale};
+	const float toScreen = scale / std::max(image.pixelsPerUnit, 1e-3F);
+	Vector2 low{image.borderLeft * toScreen, image.borderBottom * toScreen};
+	Vector2 high{image.borderRight * toScreen, image.borderTop * toScreen};
 	const Vector2 size = max - min;
 	for (int axis = 0; axis < 2; ++axis)
 		if (low[axis] + high[axis] > size[axis]) {

@@ -25,6 +25,8 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -183,9 +185,38 @@ void WaitForTargetRate(Runtime& runtime, Uint64 frameStart)
 		SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
 }
 
+// With FARM_FRAME_STATS=N the loop measures each frame's work after the first N frames (update, draw and the
+// finished swap, without the wait for the target rate) and logs the mean when it ends; the benchmarks compare
+// scenes by it.
+struct FrameStats {
+	int warmUpFrames = 0;
+	bool enabled = false;
+	double seconds = 0.0;
+	int frames = 0;
+
+	void Add(int frame, Uint64 start)
+	{
+		if (!enabled || frame <= warmUpFrames)
+			return;
+		glFinish();
+		seconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+		++frames;
+	}
+	void Report() const
+	{
+		if (enabled && frames > 0)
+			Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
+				" frames (the first " + std::to_string(warmUpFrames) + " left out)");
+	}
+};
+
 int RunLoop(Session& session, const WindowOptions& options, const std::function<bool()>& beforeFrame)
 {
 	Runtime& runtime = *session.runtime;
+	FrameStats stats;
+	const char* statsFlag = std::getenv("FARM_FRAME_STATS");
+	stats.enabled = statsFlag != nullptr && *statsFlag != '\0';
+	stats.warmUpFrames = stats.enabled ? std::max(0, std::atoi(statsFlag)) : 0;
 	Uint64 previous = SDL_GetPerformanceCounter();
 	for (int frame = 1; !runtime.quitRequested(); ++frame) {
 		const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -199,8 +230,10 @@ int RunLoop(Session& session, const WindowOptions& options, const std::function<
 		if (!options.screenshotPath.empty() && frame == std::max(options.screenshotAfterFrames, 1))
 			WriteBackBuffer(session, options.screenshotPath);
 		SDL_GL_SwapWindow(session.window.window);
+		stats.Add(frame, frameStart);
 		WaitForTargetRate(runtime, frameStart);
 	}
+	stats.Report();
 	return 0;
 }
 

@@ -18,8 +18,9 @@ class Runtime;
 
 /// The UI of a run: the window size and UI scale, the registry of canvases, the layout pass, the event
 /// system and the draw list the renderer reads. Screen coordinates are pixels with the origin at the
-/// bottom-left corner of the window. Root canvases match the reference resolution on width: one canvas
-/// unit is screenWidth / referenceWidth pixels.
+/// bottom-left corner of the window. Root canvases fit the reference resolution inside the window: one
+/// canvas unit is the smaller of screenWidth / referenceWidth and screenHeight / referenceHeight pixels, so a
+/// portrait phone matches on width and a landscape window on height, with the layout centred.
 class UiSystem final {
 public:
 	explicit UiSystem(Runtime& runtime);
@@ -38,6 +39,16 @@ public:
 	void SetReferenceResolution(const Vector2& resolution);
 	/// Pixels per canvas unit.
 	[[nodiscard]] float scaleFactor() const;
+
+	/// How every button answers a press: it shrinks to `scale` of its size in `downSeconds` and returns in
+	/// `upSeconds` (seconds of scaled time). A scale of 1, the default, leaves buttons still.
+	struct ButtonPressStyle {
+		float scale = 1.0F;
+		float downSeconds = 0.06F;
+		float upSeconds = 0.12F;
+	};
+	[[nodiscard]] const ButtonPressStyle& buttonPressStyle() const { return _buttonPress; }
+	void SetButtonPressStyle(const ButtonPressStyle& style) { _buttonPress = style; }
 
 	/// The scene's main camera (see Camera::TryGetMain), or null.
 	[[nodiscard]] Camera* TryGetMainCamera() const;
@@ -72,6 +83,7 @@ private:
 	Vector2 _screenSize{1080.0F, 1920.0F};
 	Vector2 _referenceResolution{1080.0F, 1920.0F};
 	int _canvasSequence = 0;
+	ButtonPressStyle _buttonPress;
 };
 
 }

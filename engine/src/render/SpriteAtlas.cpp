@@ -69,6 +69,11 @@ std::shared_ptr<const Texture> SpriteAtlas::PackInto(
 		image.regionY = placement.y;
 		image.regionWidth = placement.entry->picture->width();
 		image.regionHeight = placement.entry->picture->height();
+		image.borderLeft = placement.entry->borderLeft;
+		image.borderBottom = placement.entry->borderBottom;
+		image.borderRight = placement.entry->borderRight;
+		image.borderTop = placement.entry->borderTop;
+		image.pixelsPerUnit = placement.entry->pixelsPerUnit;
 		library.Add(placement.entry->name, image);
 	}
 	return atlas;

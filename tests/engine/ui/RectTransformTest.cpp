@@ -35,6 +35,9 @@ TEST(RectTransform, PlacesElementsOnTheScreenByAnchorsPivotAndSize)
 		// A taller phone keeps the width and gains canvas height, so a top bar stays at the top.
 		{"taller window keeps top anchors", {1080, 2400}, {0, 1}, {1, 1}, {0.5F, 1}, {0, 200}, {0, 0},
 			{0, 2200, 1080, 200}},
+		// A landscape window matches on height: a top-centre bar stays whole, centred, at the top.
+		{"landscape matches on height", {1920, 1080}, {0.5F, 1}, {0.5F, 1}, {0.5F, 1}, {200, 100}, {0, 0},
+			{903.75F, 1023.75F, 112.5F, 56.25F}},
 	};
 	for (const LayoutCase& c : cases) {
 		SCOPED_TRACE(c.name);

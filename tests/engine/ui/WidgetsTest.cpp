@@ -86,3 +86,36 @@ TEST(Toggle, FlipsOnClickAndShowsItsGraphicWhileOn)
 
 }
 }
+
+namespace {
+
+// A press squeezes the button and it springs back to its own scale; the default style leaves it still.
+TEST(Button, APressSqueezesAndReturnsWithThePressStyle)
+{
+	engine::testing::UiTestScene scene;
+	engine::Canvas& canvas = scene.AddCanvas("Canvas");
+	engine::Button& button = scene.AddButton("Button", canvas, {200, 100});
+	button.transform().SetLocalScale({2, 2, 2});
+	scene.ui().UpdateLayout();
+	const engine::Vector2 centre{540, 960};
+
+	scene.Tap(centre);
+	EXPECT_FLOAT_EQ(2.0F, button.transform().localScale().x) << "no press style: no animation";
+
+	scene.ui().SetButtonPressStyle({0.9F, 0.05F, 0.1F});
+	scene.runtime.input().InjectPointerDown(centre);
+	scene.runtime.Frame(0.05F);
+	EXPECT_NEAR(1.8F, button.transform().localScale().x, 0.02F);
+	scene.runtime.input().InjectPointerUp(centre);
+	for (int i = 0; i < 12; ++i)
+		scene.runtime.Frame(1.0F / 60.0F);
+	EXPECT_FLOAT_EQ(2.0F, button.transform().localScale().x);
+	// Two quick presses never leave it smaller than its own size.
+	scene.Tap(centre);
+	scene.Tap(centre);
+	for (int i = 0; i < 20; ++i)
+		scene.runtime.Frame(1.0F / 60.0F);
+	EXPECT_FLOAT_EQ(2.0F, button.transform().localScale().x);
+}
+
+}

@@ -8,10 +8,16 @@ namespace engine {
 class SpriteLibrary;
 class Texture;
 
-/// One picture to pack: its name in the library and its pixels.
+/// One picture to pack: its name in the library, its pixels and, for nine-slice drawing, its border in
+/// pixels (left, bottom, right, top) and the pixels per canvas unit it was drawn for.
 struct SpriteAtlasEntry {
 	std::string name;
 	std::shared_ptr<const Texture> picture;
+	float borderLeft = 0.0F;
+	float borderBottom = 0.0F;
+	float borderRight = 0.0F;
+	float borderTop = 0.0F;
+	float pixelsPerUnit = 1.0F;
 };
 
 /// Packs many pictures into one texture, so the renderer draws them from a single texture binding.

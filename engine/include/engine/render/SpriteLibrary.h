@@ -23,6 +23,9 @@ struct SpriteImage {
 	int regionY = 0;
 	int regionWidth = 0;
 	int regionHeight = 0;
+	/// Texture pixels per canvas unit the picture was drawn for: nine-slice borders keep their size in canvas
+	/// units whatever the resolution of the picture (1 for pictures made at the reference resolution).
+	float pixelsPerUnit = 1.0F;
 
 	/// The region's size in pixels (the whole texture's when no region is set); zero without a texture.
 	[[nodiscard]] int width() const;

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/tween/SequenceHandle.h"
 #include "engine/ui/Selectable.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -14,6 +18,13 @@ public:
 
 	void OnPointerDown(const Vector2& position) override;
 	void OnPointerClick() override;
+
+private:
+	void PlayPress();
+
+	SequenceHandle _press;
+	// The scale the button returns to after a press, read at its first press.
+	std::optional<Vector3> _restScale;
 };
 
 }
