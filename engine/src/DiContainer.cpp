@@ -73,7 +73,15 @@ void DiContainer::InjectGameObject(GameObject& root)
 {
 	for (GameObject* object : root.Subtree(true))
 		for (const auto& component : object->components())
-			component->InjectDependencies(*this);
+			InjectComponent(*component);
+}
+
+void DiContainer::InjectComponent(Component& component)
+{
+	if (component._injected)
+		return;
+	component._injected = true;
+	component.InjectDependencies(*this);
 }
 
 void DiContainer::Compose()

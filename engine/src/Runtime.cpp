@@ -240,6 +240,13 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent)
 	return created;
 }
 
+DiContainer* Runtime::TryGetActiveScope() const
+{
+	if (DiContainer* scene = _scenes->TryGetSceneContainer())
+		return scene;
+	return _scenes->projectComposed() ? _projectContainer.get() : nullptr;
+}
+
 GameObject& Runtime::Instantiate(const Template& source, Transform* parent)
 {
 	return Instantiate(source, parent != nullptr ? parent->position() : math::Zero,
@@ -266,6 +273,13 @@ GameObject& Runtime::Instantiate(const Template& source, const Vector3& position
 	if (!outermost)
 		return root;
 	_templateBuilt = nullptr;
+	// Everything the template built is injected before any of it wakes, so Awake sees its services.
+	if (DiContainer* scope = TryGetActiveScope()) {
+		scope->InjectGameObject(root);
+		for (const auto& ref : built)
+			if (GameObject* object = ref.Get())
+				scope->InjectGameObject(*object);
+	}
 	BirthSubtree(root);
 	for (const auto& ref : built) {
 		GameObject* object = ref.Get();

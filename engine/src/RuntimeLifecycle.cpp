@@ -2,6 +2,7 @@
 // activated and deactivated, and the deferred destruction of objects and components.
 #include "engine/Runtime.h"
 
+#include "engine/DiContainer.h"
 #include "engine/Routine.h"
 
 #include <algorithm>
@@ -32,7 +33,12 @@ void Runtime::OnComponentAttached(Component& component)
 	component._serial = _nextComponentSerial++;
 	NoteRectSizeChange();
 	GameObject& object = component.gameObject();
-	if (!object._born || !object.activeInHierarchy())
+	if (!object._born)
+		return;
+	// Added to a live object: nothing else will inject it, and it may wake inside this call.
+	if (DiContainer* scope = TryGetActiveScope())
+		scope->InjectComponent(component);
+	if (!object.activeInHierarchy())
 		return;
 	WakeComponent(component);
 	if (component._enabled && object.activeInHierarchy())
@@ -43,6 +49,9 @@ void Runtime::WakeComponent(Component& component)
 {
 	if (component._awoken)
 		return;
+	assert((component.injected() || !component._takesInjection || TryGetActiveScope() == nullptr) &&
+		"a component that takes injection woke before any DI scope injected it; create it in a scene "
+		"builder, through Instantiate or on a live object so the active scope injects it");
 	component._awoken = true;
 	component.Awake();
 }

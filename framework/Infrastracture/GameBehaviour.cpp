@@ -37,7 +37,6 @@ void GameBehaviour::Construct(ISceneLoader& sceneLoader, ILevelIndexChanger& lev
 	_levelIndexChanger = &levelIndexChanger;
 	_persistancePlayerDataService = &persistancePlayerDataService;
 	_saveLoadService = &saveLoadService;
-	_saveLoadServiceLife = engine::Ref<engine::Object>(&saveLoadService);
 	_economyConfig = &economyConfig;
 	_assetProvider = &assetProvider;
 	_popupService = &popupService;
@@ -93,8 +92,8 @@ void GameBehaviour::OnDestroy() { Save(); }
 
 void GameBehaviour::Save()
 {
-	if (_saveLoadServiceLife)
-		_saveLoadService->Save();
+	if (Services::ISaveLoadService* saveLoadService = _saveLoadService.Get())
+		saveLoadService->Save();
 }
 
 }

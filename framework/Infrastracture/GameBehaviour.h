@@ -70,7 +70,7 @@ private:
 	ISceneLoader* _sceneLoader = nullptr;
 	ILevelIndexChanger* _levelIndexChanger = nullptr;
 	Services::IPersistancePlayerDataService* _persistancePlayerDataService = nullptr;
-	Services::ISaveLoadService* _saveLoadService = nullptr;
+	engine::Ref<Services::ISaveLoadService> _saveLoadService;
 	EconomyConfig* _economyConfig = nullptr;
 	IAssetProvider* _assetProvider = nullptr;
 	IPopupService* _popupService = nullptr;
@@ -80,7 +80,6 @@ private:
 	engine::Ref<Audio::AudioService> _audioService;
 	Analytics::WyntoroAnalytics* _analytics = nullptr;
 	IConsentDialog* _consentDialog = nullptr;
-	engine::Ref<engine::Object> _saveLoadServiceLife;
 };
 
 }

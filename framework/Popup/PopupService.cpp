@@ -21,11 +21,10 @@ void PopupService::Awake()
 		return;
 	}
 	_popupAssetsLoader = loaderObject->TryGetComponent<IPopupAssetsLoader>();
-	if (_popupAssetsLoader == nullptr) {
+	if (!_popupAssetsLoader) {
 		engine::Log::Error("PopupService initialization error! Attached asset loader doesn't have any suitable provider");
 		return;
 	}
-	_loaderComponent = dynamic_cast<engine::Component*>(_popupAssetsLoader);
 }
 
 engine::Task<engine::Ref<Popup>> PopupService::ShowPopupAsync(POPUP popupId, PopupShow option, PopupData data)
@@ -45,8 +44,8 @@ engine::Task<engine::Ref<Popup>> PopupService::LoadAndShow(
 {
 	const engine::Ref<PopupService> self(this);
 	engine::Ref<Popup> popup;
-	if (_popupAssetsLoader != nullptr && _loaderComponent.Alive())
-		popup = co_await _popupAssetsLoader->LoadPopupAsync(popupId, option, std::move(type));
+	if (IPopupAssetsLoader* loader = _popupAssetsLoader.Get())
+		popup = co_await loader->LoadPopupAsync(popupId, option, std::move(type));
 	// The service may have gone with the run while the load was pending.
 	if (!self)
 		co_return engine::Ref<Popup>();
@@ -66,8 +65,8 @@ Popup* PopupService::ShowPopup(Popup* popup, PopupShow option, const PopupData& 
 		return nullptr;
 	}
 	if (option == PopupShow::DONT_SHOW_IF_OTHERS_SHOWING && _current) {
-		if (_popupAssetsLoader != nullptr && _loaderComponent.Alive())
-			_popupAssetsLoader->DisposePopup(*popup);
+		if (IPopupAssetsLoader* loader = _popupAssetsLoader.Get())
+			loader->DisposePopup(*popup);
 		return nullptr;
 	}
 	const engine::Ref<Popup> previous = _current;
@@ -109,8 +108,8 @@ void PopupService::OnOnePopupClosedHandler(Popup& popup)
 	}
 	if (_popups.empty())
 		OnAllPopupsClosed.Raise();
-	if (_popupAssetsLoader != nullptr && _loaderComponent.Alive())
-		_popupAssetsLoader->DisposePopup(popup);
+	if (IPopupAssetsLoader* loader = _popupAssetsLoader.Get())
+		loader->DisposePopup(popup);
 }
 
 void PopupService::ShowNewestRemaining(Popup& closed)
@@ -150,8 +149,8 @@ void PopupService::CloseAllPopups()
 		// A reused (in-scene) popup must not keep this show's subscriptions into its next show.
 		popup->OnPopupClosed.Remove(this, &PopupService::OnOnePopupClosedHandler);
 		popup->OnPopupOpened.Remove(this, &PopupService::OnOnePopupOpenedHandler);
-		if (_popupAssetsLoader != nullptr && _loaderComponent.Alive())
-			_popupAssetsLoader->DisposePopup(*popup);
+		if (IPopupAssetsLoader* loader = _popupAssetsLoader.Get())
+			loader->DisposePopup(*popup);
 	}
 	OnAllPopupsClosed.Raise();
 }

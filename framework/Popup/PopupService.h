@@ -34,7 +34,7 @@ public:
 	Popup* ShowPopup(Popup* popup, PopupShow option, const PopupData& data);
 
 	/// The loader in use, or null when the service was set up without one.
-	[[nodiscard]] IPopupAssetsLoader* loader() const { return _popupAssetsLoader; }
+	[[nodiscard]] IPopupAssetsLoader* loader() const { return _popupAssetsLoader.Get(); }
 	/// The open list, oldest first (entries may be gone after a scene change until the next close).
 	[[nodiscard]] const std::vector<engine::Ref<Popup>>& openPopups() const { return _popups; }
 
@@ -54,8 +54,7 @@ private:
 	void RemoveFirst(const Popup& popup);
 
 	engine::Ref<engine::GameObject> popupAssetsLoaderObject;
-	IPopupAssetsLoader* _popupAssetsLoader = nullptr;
-	engine::Ref<engine::Component> _loaderComponent;
+	engine::Ref<IPopupAssetsLoader> _popupAssetsLoader;
 	engine::Ref<Popup> _current;
 	std::vector<engine::Ref<Popup>> _popups;
 };

@@ -19,7 +19,7 @@ QuestCompleteHandler::QuestCompleteHandler(LobbyElementsOpener* opener, LobbyUIA
 void QuestCompleteHandler::Construct(IQuestGiver& questGiver)
 {
 	_questGiver = &questGiver;
-	_questGiver->OnQuestCompleted().Add(this, &QuestCompleteHandler::OnQuestCompleted);
+	_questCompleted = questGiver.OnQuestCompleted().Connect([this](int index) { OnQuestCompleted(index); });
 }
 
 void QuestCompleteHandler::InjectDependencies(engine::DiContainer& container)
@@ -47,10 +47,8 @@ void QuestCompleteHandler::OnQuestCompleted(int index)
 		return;
 	opener->OpenWithAnim(index);
 	// Further show requests would only set the same flag again, so one subscription serves them all.
-	if (!_listensToOpener) {
-		opener->OnElementOpened.Add(this, &QuestCompleteHandler::ShowUI);
-		_listensToOpener = true;
-	}
+	if (!_elementOpened.Connected())
+		_elementOpened = opener->OnElementOpened.Connect([this] { ShowUI(); });
 }
 
 void QuestCompleteHandler::ShowUI()
@@ -61,12 +59,9 @@ void QuestCompleteHandler::ShowUI()
 
 void QuestCompleteHandler::OnDestroy()
 {
-	if (_questGiver != nullptr)
-		_questGiver->OnQuestCompleted().Remove(this, &QuestCompleteHandler::OnQuestCompleted);
+	_questCompleted.Disconnect();
+	_elementOpened.Disconnect();
 	_questGiver = nullptr;
-	if (LobbyElementsOpener* opener = lobbyElementsOpener.Get(); opener != nullptr && _listensToOpener)
-		opener->OnElementOpened.Remove(this, &QuestCompleteHandler::ShowUI);
-	_listensToOpener = false;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 namespace Kestrane::GameLogic {
@@ -29,7 +30,8 @@ private:
 	engine::Ref<LobbyElementsOpener> lobbyElementsOpener;
 	engine::Ref<LobbyUIAnimator> lobbyAnimator;
 	IQuestGiver* _questGiver = nullptr;
-	bool _listensToOpener = false;
+	engine::Connection _questCompleted;
+	engine::Connection _elementOpened;
 };
 
 }

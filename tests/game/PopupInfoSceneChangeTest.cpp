@@ -7,7 +7,7 @@
 #include "engine/SceneManager.h"
 #include "framework/Popup/InfoPopup.h"
 #include "framework/Popup/PopupService.h"
-#include "tests/framework/SDK/FakeSaveLoadService.h"
+#include "tests/framework/Infrastracture/Services/Saving/FakeSaveLoadService.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "framework/Infrastracture/Pools/BaseEffect.h"
 #include "framework/Infrastracture/Pools/IEffectPool.h"
 #include "framework/Infrastracture/Services/Saving/IPersistancePlayerDataService.h"
-#include "framework/Infrastracture/Services/Saving/ISaveLoadService.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
 #include "framework/Popup/IPopupService.h"
 #include "framework/SDK/Vibration/IVibroService.h"
+#include "tests/framework/Infrastracture/Services/Saving/FakeSaveLoadService.h"
 
 #include "engine/AudioSystem.h"
 #include "engine/GameObject.h"
@@ -48,21 +48,6 @@ public:
 	int count = 0;
 	int adds = 0;
 	engine::Event<> changed;
-};
-
-class FakeSaveLoad final : public Services::ISaveLoadService {
-public:
-	void Save() override { ++saves; }
-	[[nodiscard]] std::shared_ptr<Services::SaveData> GetSavableData() override { return nullptr; }
-	void Load() override {}
-	void Register(Services::ISaveReader* reader) override { readers.push_back(reader); }
-	void Register(Services::ISaveReaderWriter* writer) override { writers.push_back(writer); }
-	void UnRegister(Services::ISaveReader* reader) override { std::erase(readers, reader); }
-	void UnRegister(Services::ISaveReaderWriter* writer) override { std::erase(writers, writer); }
-
-	std::vector<Services::ISaveReader*> readers;
-	std::vector<Services::ISaveReaderWriter*> writers;
-	int saves = 0;
 };
 
 class FakePlayerData final : public Services::IPersistancePlayerDataService {

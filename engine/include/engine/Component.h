@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -33,8 +34,12 @@ public:
 	[[nodiscard]] bool isActiveAndEnabled() const;
 
 	/// Calls this type's injection method (and its bases') with services from the container.
-	/// Types that take dependencies override it; see DiContainer::Invoke.
+	/// Types that take dependencies override it; see DiContainer::Invoke. Once the run has DI scopes, a
+	/// component that overrides it must be injected before it wakes (an assert says so): scene loads and
+	/// Instantiate inject with the active scope, and so does AddComponent on a live object.
 	virtual void InjectDependencies(DiContainer& container) { (void)container; }
+	/// True once a DI scope has injected this component (it is injected at most once).
+	[[nodiscard]] bool injected() const { return _injected; }
 
 	/// An animation event: the clip names a method of a component on the animator's object.
 	/// Returns true when this component has a method of that name (and has run it).
@@ -65,6 +70,7 @@ protected:
 private:
 	friend class GameObject;
 	friend class Runtime;
+	friend class DiContainer;
 	friend struct ComponentHooks;
 
 	static constexpr std::uint8_t EmptyUpdate = 1;
@@ -81,7 +87,14 @@ private:
 	bool _started = false;
 	bool _startQueued = false;
 	bool _destroyQueued = false;
+	bool _takesInjection = false;
+	bool _injected = false;
 };
+
+/// True when T, or a base between it and Component, declares its own injection method.
+template <class T>
+inline constexpr bool TakesInjection =
+	!std::is_same_v<decltype(&T::InjectDependencies), void (Component::*)(DiContainer&)>;
 
 /// Lets engine systems (physics, animation) deliver hooks without making them public.
 struct ComponentHooks {

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 /// Services with start-up work: called in binding order once their scope is composed.
@@ -93,8 +94,11 @@ public:
 	{
 		(target->*method)(detail::Resolver<Params>::Get(*this)...);
 	}
-	/// Injects every component of an object tree, inactive children included.
+	/// Injects every component of an object tree, inactive children included; a component that some
+	/// scope has already injected is left alone, so injecting twice is harmless.
 	void InjectGameObject(GameObject& root);
+	/// Injects one component unless some scope already did.
+	void InjectComponent(Component& component);
 	/// Injects one service-like object that declares InjectDependencies.
 	template <class T>
 	void InjectInto(T& target)

@@ -50,6 +50,7 @@ public:
 	{
 		auto component = std::make_unique<T>(std::forward<Args>(args)...);
 		T& result = *component;
+		static_cast<Component&>(result)._takesInjection = TakesInjection<T>;
 		Attach(std::move(component));
 		return result;
 	}

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Base of everything that can be destroyed while others still point at it (objects and components).
+/// Base of everything that can be destroyed while others still point at it (objects, components, and the
+/// services that run routines or are borrowed by things that may outlive them).
 /// Its life token expires when the destroy takes effect, which is what weak handles watch.
 class Object {
 public:
@@ -26,7 +27,10 @@ private:
 };
 
 /// A weak handle: answers "does it still exist" for callbacks that arrive late.
-/// Get() returns null once the object is destroyed; check it on every use.
+/// T is an Object, or an interface whose implementing object is an Object (`Ref<IPopupService>`): the
+/// life token is taken once, when the handle is made, so the handle is the one field a borrower keeps.
+/// Get() returns null once the object is destroyed; check it on every use. (Get is the weak-pointer
+/// idiom, the one Get... that may return null.)
 template <class T>
 class Ref final {
 public:
@@ -35,14 +39,14 @@ public:
 	Ref(T* object) : _object(object)
 	{
 		if (object != nullptr)
-			_life = object->LifeToken();
+			_life = LifeOf(object);
 	}
 	Ref(T& object) : Ref(&object) {}
 	template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
 	Ref(const Ref<U>& other) : _object(other.Get())
 	{
 		if (_object != nullptr)
-			_life = _object->LifeToken();
+			_life = other._life;
 	}
 
 	/// The object, or null when it no longer exists.
@@ -66,6 +70,22 @@ public:
 	}
 
 private:
+	template <class>
+	friend class Ref;
+
+	static std::weak_ptr<char> LifeOf(T* object)
+	{
+		if constexpr (std::is_base_of_v<Object, T>) {
+			return object->LifeToken();
+		} else {
+			static_assert(std::is_polymorphic_v<T>, "Ref<T> needs an Object or an interface with virtual members");
+			const auto* life = dynamic_cast<const Object*>(object);
+			assert(life != nullptr && "Ref<I> was made from an object that is not an engine::Object; derive the "
+									  "implementation from engine::Object so borrowers can check it");
+			return life != nullptr ? life->LifeToken() : std::weak_ptr<char>();
+		}
+	}
+
 	T* _object = nullptr;
 	std::weak_ptr<char> _life;
 };

@@ -119,6 +119,9 @@ public:
 	[[nodiscard]] PreferenceStore& preferences() { return *_preferences; }
 	/// The project-wide DI scope; scene scopes are its children.
 	[[nodiscard]] DiContainer& projectContainer() { return *_projectContainer; }
+	/// The scope that injects objects made now (Instantiate, AddComponent on a live object): the active
+	/// scene's, else the project's once it is composed; null in a run without scenes (hand-wired tests).
+	[[nodiscard]] DiContainer* TryGetActiveScope() const;
 	[[nodiscard]] const RuntimeOptions& options() const { return _options; }
 
 	/// Called last in each frame (the window backend draws here).

@@ -59,6 +59,8 @@ public:
 
 	[[nodiscard]] const std::string& activeSceneName() const { return _activeName; }
 	[[nodiscard]] int activeSceneId() const { return _activeId; }
+	/// True once the project scope has been filled and composed (the first scene load does it).
+	[[nodiscard]] bool projectComposed() const { return _projectComposed; }
 	/// The active scene's DI scope, or null before the first scene.
 	[[nodiscard]] DiContainer* TryGetSceneContainer() const { return _sceneContainer.get(); }
 	/// Frames a load takes before it completes (tests raise it to show the old scene keeps running).

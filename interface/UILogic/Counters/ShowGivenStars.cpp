@@ -19,7 +19,6 @@ void ShowGivenStars::Constrcut(Infastructure::IStarCurrency& starCurrency, IStar
 {
 	_starCurrency = &starCurrency;
 	_starsDisplayer = &starsDisplayer;
-	_displayerLife = dynamic_cast<engine::Object*>(&starsDisplayer);
 }
 
 void ShowGivenStars::InjectDependencies(engine::DiContainer& container)
@@ -29,7 +28,7 @@ void ShowGivenStars::InjectDependencies(engine::DiContainer& container)
 
 void ShowGivenStars::Start()
 {
-	if (_starCurrency == nullptr || _starsDisplayer == nullptr)
+	if (_starCurrency == nullptr || !_starsDisplayer)
 		return;
 	// Only a count that went up since it was last shown was won; spending leaves Previous above Count.
 	if (_starCurrency->Count() <= _starCurrency->Previous())
@@ -47,25 +46,21 @@ engine::Routine ShowGivenStars::ShowStars()
 		counter->DisplayFake(_starCurrency->Previous());
 	const engine::GameObject* target = counterTransform.Get();
 	const engine::Vector3 destination = target != nullptr ? target->transform().position() : engine::Vector3{0, 0, 0};
-	_starsDisplayer->AddToCounter(1, destination);
-	_starsDisplayer->OnFinished().Add(this, &ShowGivenStars::OnStarsFinished);
-	_subscribed = true;
+	IStarsDisplayer* displayer = _starsDisplayer.Get();
+	if (displayer == nullptr)
+		co_return;
+	displayer->AddToCounter(1, destination);
+	_starsFinished = displayer->OnFinished().Connect([this] { OnStarsFinished(); });
 }
 
 void ShowGivenStars::OnStarsFinished()
 {
-	_starsDisplayer->OnFinished().Remove(this, &ShowGivenStars::OnStarsFinished);
-	_subscribed = false;
+	_starsFinished.Disconnect();
 	if (StarCounter* counter = starCounter.Get())
 		counter->UpdateCount();
 	_starCurrency->Add(0);
 }
 
-void ShowGivenStars::OnDestroy()
-{
-	if (_subscribed && _displayerLife.Alive())
-		_starsDisplayer->OnFinished().Remove(this, &ShowGivenStars::OnStarsFinished);
-	_subscribed = false;
-}
+void ShowGivenStars::OnDestroy() { _starsFinished.Disconnect(); }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -38,10 +39,9 @@ private:
 	engine::Ref<StarCounter> starCounter;
 	engine::Ref<engine::GameObject> counterTransform;
 	Infastructure::IStarCurrency* _starCurrency = nullptr;
-	IStarsDisplayer* _starsDisplayer = nullptr;
 	// The displayer is a scene component too; it may be gone first when the lobby unloads.
-	engine::Ref<engine::Object> _displayerLife;
-	bool _subscribed = false;
+	engine::Ref<IStarsDisplayer> _starsDisplayer;
+	engine::Connection _starsFinished;
 };
 
 }

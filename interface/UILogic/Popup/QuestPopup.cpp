@@ -25,11 +25,10 @@ std::vector<QuestTask*> QuestPopup::QuestTasks() const
 	return rows;
 }
 
-void QuestPopup::Init(IQuestGiver& questGiver, IStarsDisplayer& starsDisplayer)
+void QuestPopup::Init(IQuestGiver& questGiver, engine::Ref<IStarsDisplayer> starsDisplayer)
 {
 	_questGiver = &questGiver;
-	_starsDisplayer = &starsDisplayer;
-	_displayerLife = dynamic_cast<engine::Object*>(&starsDisplayer);
+	_starsDisplayer = std::move(starsDisplayer);
 	if (CompletedQuestProgressBar* bar = completedQuestProgressBar.Get())
 		bar->Init(questGiver);
 	RefreshPopup();
@@ -53,17 +52,14 @@ void QuestPopup::RefreshPopup()
 
 void QuestPopup::OnEnable()
 {
+	_rowsBought.clear();
 	for (QuestTask* row : QuestTasks()) {
-		row->OnBought.Add(this, &QuestPopup::OnRowBought);
+		_rowsBought.push_back(row->OnBought.Connect([this](QuestTask& bought) { OnRowBought(bought); }));
 		row->UnBlock();
 	}
 }
 
-void QuestPopup::OnDisable()
-{
-	for (QuestTask* row : QuestTasks())
-		row->OnBought.Remove(this, &QuestPopup::OnRowBought);
-}
+void QuestPopup::OnDisable() { _rowsBought.clear(); }
 
 void QuestPopup::OnRowBought(QuestTask& row)
 {
@@ -72,7 +68,8 @@ void QuestPopup::OnRowBought(QuestTask& row)
 	// animation only show it.
 	if (_questGiver != nullptr && _lastCompletedData != nullptr)
 		_questGiver->RecordPurchase(*_lastCompletedData);
-	if (_starsDisplayer == nullptr || !_displayerLife.Alive()) {
+	IStarsDisplayer* displayer = _starsDisplayer.Get();
+	if (displayer == nullptr) {
 		// Nothing to fly the star with: the purchase still counts.
 		CloseAfterReward();
 		return;
@@ -81,11 +78,10 @@ void QuestPopup::OnRowBought(QuestTask& row)
 	const engine::GameObject* counter = starCounter.Get();
 	const engine::Vector3 to = area != nullptr ? area->transform().position() : row.transform().position();
 	const engine::Vector3 from = counter != nullptr ? counter->transform().position() : transform().position();
-	_starsDisplayer->GetFromCounter(1, to, from);
-	if (!_waitingForFlight) {
-		_starsDisplayer->OnFinished().Add(this, &QuestPopup::CloseAfterReward);
-		OnPopupClosed.Add(this, &QuestPopup::OnClosedDuringFlight);
-		_waitingForFlight = true;
+	displayer->GetFromCounter(1, to, from);
+	if (!_flightFinished.Connected()) {
+		_flightFinished = displayer->OnFinished().Connect([this] { CloseAfterReward(); });
+		_closedDuringFlight = OnPopupClosed.Connect([this](Infastructure::Popup& popup) { OnClosedDuringFlight(popup); });
 	}
 	for (QuestTask* each : QuestTasks())
 		each->Block();
@@ -93,12 +89,8 @@ void QuestPopup::OnRowBought(QuestTask& row)
 
 void QuestPopup::UnsubscribeFlight()
 {
-	if (!_waitingForFlight)
-		return;
-	if (_displayerLife.Alive())
-		_starsDisplayer->OnFinished().Remove(this, &QuestPopup::CloseAfterReward);
-	OnPopupClosed.Remove(this, &QuestPopup::OnClosedDuringFlight);
-	_waitingForFlight = false;
+	_flightFinished.Disconnect();
+	_closedDuringFlight.Disconnect();
 }
 
 void QuestPopup::CloseAfterReward()

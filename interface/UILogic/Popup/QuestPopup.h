@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Popup/Popup.h"
 
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 #include <vector>
@@ -32,7 +33,8 @@ public:
 	QuestPopup() = default;
 	explicit QuestPopup(const Parts& parts);
 
-	void Init(IQuestGiver& questGiver, IStarsDisplayer& starsDisplayer);
+	/// `starsDisplayer` may be empty (or go away): the purchase then counts without its flight.
+	void Init(IQuestGiver& questGiver, engine::Ref<IStarsDisplayer> starsDisplayer);
 	void RefreshPopup();
 
 	[[nodiscard]] std::vector<QuestTask*> QuestTasks() const;
@@ -52,10 +54,12 @@ private:
 	engine::Ref<CompletedQuestProgressBar> completedQuestProgressBar;
 	engine::Ref<engine::GameObject> starCounter;
 	IQuestGiver* _questGiver = nullptr;
-	IStarsDisplayer* _starsDisplayer = nullptr;
-	engine::Ref<engine::Object> _displayerLife;
+	engine::Ref<IStarsDisplayer> _starsDisplayer;
 	Data::Quest::QuestData* _lastCompletedData = nullptr;
-	bool _waitingForFlight = false;
+	std::vector<engine::Connection> _rowsBought;
+	// Both are connected while a star flies to a bought row.
+	engine::Connection _flightFinished;
+	engine::Connection _closedDuringFlight;
 };
 
 }

@@ -61,24 +61,16 @@ void QuestTask::UpdateActiveState(bool isActive)
 
 void QuestTask::OnEnable()
 {
-	if (_listening)
-		return;
 	if (Infastructure::ButtonWraper* green = _yesGreenButton.Get())
-		green->OnClicked.Add(this, &QuestTask::OnGreenClicked);
+		_greenClicked = green->OnClicked.Connect([this] { OnGreenClicked(); });
 	if (Infastructure::ButtonWraper* gray = _yesGrayButton.Get())
-		gray->OnClicked.Add(this, &QuestTask::OnGrayClicked);
-	_listening = true;
+		_grayClicked = gray->OnClicked.Connect([this] { OnGrayClicked(); });
 }
 
 void QuestTask::OnDisable()
 {
-	if (!_listening)
-		return;
-	if (Infastructure::ButtonWraper* green = _yesGreenButton.Get())
-		green->OnClicked.Remove(this, &QuestTask::OnGreenClicked);
-	if (Infastructure::ButtonWraper* gray = _yesGrayButton.Get())
-		gray->OnClicked.Remove(this, &QuestTask::OnGrayClicked);
-	_listening = false;
+	_greenClicked.Disconnect();
+	_grayClicked.Disconnect();
 }
 
 void QuestTask::OnGreenClicked()

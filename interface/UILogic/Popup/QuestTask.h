@@ -79,7 +79,8 @@ private:
 	engine::Ref<Infastructure::ButtonWraper> _yesGrayButton;
 	Data::Quest::QuestData* _questData = nullptr;
 	bool _isBlocked = false;
-	bool _listening = false;
+	engine::Connection _greenClicked;
+	engine::Connection _grayClicked;
 	Infastructure::IStarCurrency* _star = nullptr;
 	Infastructure::IVibroService* _vibroService = nullptr;
 	Infastructure::IPopupService* _popupService = nullptr;

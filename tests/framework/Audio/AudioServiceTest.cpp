@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/Audio/AudioProvider.h"
 #include "framework/Audio/SoundKeys.h"
-#include "tests/framework/SDK/FakeSaveLoadService.h"
+#include "tests/framework/Infrastracture/Services/Saving/FakeSaveLoadService.h"
 
 #include <gtest/gtest.h>
 

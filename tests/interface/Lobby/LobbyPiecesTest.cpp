@@ -64,7 +64,7 @@ protected:
 		return shown;
 	}
 
-	FakeSaveLoad saveLoad;
+	FakeSaveLoadService saveLoad;
 	FakePlayerData playerData;
 	std::shared_ptr<QuestGroupData> group;
 	QuestGiver giver;

@@ -25,7 +25,7 @@ struct Rig {
 		return ids;
 	}
 
-	FakeSaveLoad saveLoad;
+	FakeSaveLoadService saveLoad;
 	FakePlayerData playerData;
 	std::shared_ptr<QuestGroupData> group;
 	QuestGiver giver;

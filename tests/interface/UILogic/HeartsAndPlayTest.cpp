@@ -19,7 +19,6 @@ namespace {
 
 using namespace HeartsTestKit;
 using InterfaceTestKit::FakePopups;
-using InterfaceTestKit::FakeSaveLoad;
 using InterfaceTestKit::FakeVibro;
 using Kestrane::GameLogic::HeartUI;
 using Kestrane::GameLogic::PlayButton;
@@ -152,7 +151,7 @@ protected:
 	}
 
 	FakeGameBehaviour game;
-	FakeSaveLoad saves;
+	FakeSaveLoadService saves;
 	FakeHearts hearts;
 	FakeLobbyFacade facade;
 	FakeVibro vibro;

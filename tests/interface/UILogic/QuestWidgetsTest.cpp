@@ -65,7 +65,7 @@ protected:
 	FakeStars stars;
 	FakeVibro vibro;
 	FakePopups popups;
-	FakeSaveLoad saveLoad;
+	FakeSaveLoadService saveLoad;
 	FakePlayerData playerData;
 	std::shared_ptr<QuestGroupData> group;
 	QuestGiver giver;

@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/Ref.h"
-
 #include <memory>
 
 namespace Kestrane::Infastructure::Services {
@@ -12,9 +10,11 @@ class ISaveReaderWriter;
 /// Registration of the save participants, loading the live tree into them and storing it.
 /// A participant that can be destroyed before the service (a scene component, a scene service) must
 /// UnRegister itself first: the lists hold plain pointers (SaveRegistration does it on destruction).
-/// It is an engine object so that a participant that may outlive it can hold an engine::Ref to it.
-class ISaveLoadService : public engine::Object {
+/// Its implementation is an engine::Object, so a participant that may outlive it holds an
+/// engine::Ref<ISaveLoadService>.
+class ISaveLoadService {
 public:
+	virtual ~ISaveLoadService() = default;
 
 	/// Writers copy their state into the live tree, then the tree is stored under "Progress".
 	virtual void Save() = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/Infrastracture/Services/Saving/ProgressTextParser.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
+#include "framework/Data/FieldReader.h"
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -80,109 +81,93 @@ Json ToJson(const SaveData& data)
 	return root;
 }
 
-void WrongKind(const std::string& field)
+using Reader = Data::FieldReader;
+
+constexpr const char* ProgressFile = "Progress";
+constexpr const char* DefaultUsed = "its default is used";
+
+void Report(const Data::FieldMiss& miss, const char* instead = DefaultUsed)
 {
-	engine::Log::Warning("Progress: the field " + field + " has the wrong kind of value; its default is used");
+	engine::Log::Warning(miss.Message(ProgressFile, instead));
 }
 
-// Reads one member: absent or null keeps the default; a value of another kind is reported and keeps it too.
-// A count below its least value (0 for every count of the tree) is reported and takes that least value, as
-// does one beyond a 32-bit integer's range its nearest end.
-bool ReadInt(const ReadJson& object, const char* name, int& out, const std::string& path, int least = std::numeric_limits<int>::min())
+// Absent or null keeps the default quietly (older saves lack newer members); any other miss is reported and
+// keeps the default too.
+template <class T>
+void Keep(const Data::Field<T>& field, const Reader& at, T& out)
 {
-	const auto it = object.find(name);
-	if (it == object.end() || it->is_null())
+	if (field)
+		out = *field;
+	else if (at.present())
+		Report(field.miss());
+}
+
+// A count below 0 is reported and reads as 0, one beyond a 32-bit integer's range as its largest value; a
+// count of another kind keeps its default. False only for that last case.
+bool ReadCount(const Reader& at, int& out)
+{
+	if (!at.present())
 		return true;
-	if (!it->is_number_integer()) {
-		WrongKind(path + name);
+	const Data::Field<int> count = at.Int(0);
+	if (count) {
+		out = *count;
+		return true;
+	}
+	const auto* value = at.json();
+	if (!value->is_number_integer()) {
+		Report(count.miss());
 		return false;
 	}
-	const bool aboveAll = it->is_number_unsigned() ? it->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())
-												   : it->get<long long>() > std::numeric_limits<int>::max();
-	if (aboveAll) {
-		engine::Log::Warning("Progress: the field " + path + name + " is beyond the largest count; it reads as " +
-			std::to_string(std::numeric_limits<int>::max()));
-		out = std::numeric_limits<int>::max();
-		return true;
-	}
-	const long long value = it->get<long long>();
-	if (value < least) {
-		engine::Log::Warning("Progress: the field " + path + name + " is " + std::to_string(value) + ", below " +
-			std::to_string(least) + "; it reads as " + std::to_string(least));
-		out = least;
-		return true;
-	}
-	out = static_cast<int>(value);
+	const bool negative = !value->is_number_unsigned() && value->get<long long>() < 0;
+	out = negative ? 0 : std::numeric_limits<int>::max();
+	Report(count.miss(), negative ? "it reads as 0" : "it reads as 2147483647");
 	return true;
 }
+void ReadBool(const Reader& at, bool& out) { Keep(at.Bool(), at, out); }
+void ReadFloat(const Reader& at, float& out) { Keep(at.Float(), at, out); }
 
-void ReadBool(const ReadJson& object, const char* name, bool& out, const std::string& path)
+void ReadTime(const Reader& at, engine::LocalTime& out)
 {
-	const auto it = object.find(name);
-	if (it == object.end() || it->is_null())
-		return;
-	if (!it->is_boolean()) {
-		WrongKind(path + name);
+	const Data::Field<std::string> text = at.Text();
+	if (!text) {
+		if (at.present())
+			Report(text.miss());
 		return;
 	}
-	out = it->get<bool>();
-}
-
-void ReadFloat(const ReadJson& object, const char* name, float& out, const std::string& path)
-{
-	const auto it = object.find(name);
-	if (it == object.end() || it->is_null())
-		return;
-	if (!it->is_number()) {
-		WrongKind(path + name);
-		return;
-	}
-	out = static_cast<float>(it->get<double>());
-}
-
-void ReadTime(const ReadJson& object, const char* name, engine::LocalTime& out, const std::string& path)
-{
-	const auto it = object.find(name);
-	if (it == object.end() || it->is_null())
-		return;
-	const auto parsed = it->is_string() ? engine::Clock::ParseIso8601Local(it->get<std::string>()) : std::nullopt;
-	if (!parsed) {
-		WrongKind(path + name);
-		return;
-	}
-	out = *parsed;
+	if (const auto parsed = engine::Clock::ParseIso8601Local(*text))
+		out = *parsed;
+	else
+		Report(at.Miss("is not a local time with its offset"));
 }
 
 // A part present as an object is read member by member; null or absent stays absent.
 template <class T, class Read>
-std::shared_ptr<T> ReadPart(const ReadJson& root, const char* name, Read read)
+std::shared_ptr<T> ReadPart(const Reader& at, Read read)
 {
-	const auto it = root.find(name);
-	if (it == root.end() || it->is_null())
+	if (!at.present())
 		return nullptr;
-	if (!it->is_object()) {
-		WrongKind(name);
+	if (const auto object = at.Object(); !object) {
+		Report(object.miss(), "the part is left out");
 		return nullptr;
 	}
 	auto part = std::make_shared<T>();
-	read(*it, *part, std::string(name) + ".");
+	read(at, *part);
 	return part;
 }
 
-std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const ReadJson& root)
+std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const Reader& at)
 {
-	const auto it = root.find("BoosterData");
-	if (it == root.end() || it->is_null())
+	if (!at.present())
 		return nullptr;
-	if (!it->is_array()) {
-		WrongKind("BoosterData");
+	const auto count = at.List();
+	if (!count) {
+		Report(count.miss(), "the part is left out");
 		return nullptr;
 	}
 	auto boosters = std::make_shared<std::vector<BoosterData>>();
-	for (const ReadJson& entry : *it) {
+	for (std::size_t i = 0; i < *count; ++i) {
 		BoosterData booster;
-		if (entry.is_object())
-			ReadInt(entry, "Count", booster.Count, "BoosterData[].", 0);
+		ReadCount(at.Item(i).Member("Count"), booster.Count);
 		boosters->push_back(booster);
 	}
 	return boosters;
@@ -191,20 +176,19 @@ std::shared_ptr<std::vector<BoosterData>> ReadBoosters(const ReadJson& root)
 using StoredCompletion = ProgressTextParser::Completion;
 
 // The completions come in text order beside the tree, which keeps only the object they were in.
-std::shared_ptr<CompletedQuestDictionary> ReadCompleted(const ReadJson& quests, const std::vector<StoredCompletion>& stored)
+std::shared_ptr<CompletedQuestDictionary> ReadCompleted(const Reader& at, const std::vector<StoredCompletion>& stored)
 {
-	const auto it = quests.find("CompletedQuests");
-	if (it == quests.end() || it->is_null())
+	if (!at.present())
 		return nullptr;
 	auto done = std::make_shared<CompletedQuestDictionary>();
-	if (!it->is_object()) {
-		WrongKind("QuestSaveData.CompletedQuests");
+	if (const auto object = at.Object(); !object) {
+		Report(object.miss(), "no quest counts as completed");
 		return done;
 	}
 	done->reserve(stored.size());
 	for (const StoredCompletion& completion : stored) {
 		if (!completion.index)
-			WrongKind("QuestSaveData.CompletedQuests." + completion.id);
+			Report(at.Member(completion.id).Miss("is not a whole number"), "the quest does not count as completed");
 		else
 			done->emplace(completion.id, *completion.index);
 	}
@@ -212,66 +196,67 @@ std::shared_ptr<CompletedQuestDictionary> ReadCompleted(const ReadJson& quests, 
 }
 
 template <class T>
-std::shared_ptr<std::vector<T>> ReadList(const ReadJson& root, const char* name)
+std::shared_ptr<std::vector<T>> ReadList(const Reader& at)
 {
-	const auto it = root.find(name);
-	if (it == root.end() || it->is_null())
+	if (!at.present())
 		return nullptr;
 	auto list = std::make_shared<std::vector<T>>();
-	if (!it->is_array()) {
-		WrongKind(name);
+	const auto count = at.List();
+	if (!count) {
+		Report(count.miss(), "the list is taken as empty");
 		return list;
 	}
-	for (const ReadJson& entry : *it) {
+	for (std::size_t i = 0; i < *count; ++i) {
+		const Reader item = at.Item(i);
 		if constexpr (std::is_same_v<T, std::string>) {
-			if (entry.is_string())
-				list->push_back(entry.get<std::string>());
+			if (const auto text = item.Text())
+				list->push_back(*text);
 			else
-				WrongKind(std::string(name) + "[]");
+				Report(text.miss(), "the entry is left out");
 		} else {
-			if (entry.is_number_integer())
-				list->push_back(entry.get<T>());
+			if (const auto number = item.Int())
+				list->push_back(*number);
 			else
-				WrongKind(std::string(name) + "[]");
+				Report(number.miss(), "the entry is left out");
 		}
 	}
 	return list;
 }
 
-std::shared_ptr<SaveData> FromJson(const ReadJson& root, const std::vector<StoredCompletion>& completedOrder)
+std::shared_ptr<SaveData> FromJson(const ReadJson& tree, const std::vector<StoredCompletion>& completedOrder)
 {
+	const Reader root(tree);
 	auto data = std::make_shared<SaveData>();
-	data->HealthData = ReadPart<HealthData>(root, "HealthData", [](const ReadJson& j, HealthData& h, const std::string& p) {
+	data->HealthData = ReadPart<HealthData>(root.Member("HealthData"), [](const Reader& at, HealthData& h) {
 		// A count of the wrong kind gets the fresh-install count, which only the economy knows (restored later).
-		if (!ReadInt(j, "Count", h.Count, p, 0))
+		if (!ReadCount(at.Member("Count"), h.Count))
 			h.Count = HealthData::UnreadCount;
-		ReadTime(j, "LastCloseTime", h.LastCloseTime, p);
-		ReadFloat(j, "RemainingTimeForNextHeart", h.RemainingTimeForNextHeart, p);
+		ReadTime(at.Member("LastCloseTime"), h.LastCloseTime);
+		ReadFloat(at.Member("RemainingTimeForNextHeart"), h.RemainingTimeForNextHeart);
 	});
-	data->EconomyData = ReadPart<EconomyData>(root, "EconomyData", [](const ReadJson& j, EconomyData& e, const std::string& p) {
-		ReadInt(j, "Coins", e.Coins, p, 0);
-		ReadInt(j, "Stars", e.Stars, p, 0);
+	data->EconomyData = ReadPart<EconomyData>(root.Member("EconomyData"), [](const Reader& at, EconomyData& e) {
+		ReadCount(at.Member("Coins"), e.Coins);
+		ReadCount(at.Member("Stars"), e.Stars);
 	});
-	data->BoosterData = ReadBoosters(root);
-	data->QuestSaveData = ReadPart<QuestSaveData>(root, "QuestSaveData",
-		[&](const ReadJson& j, QuestSaveData& q, const std::string&) { q.CompletedQuests = ReadCompleted(j, completedOrder); });
-	data->SettingsData = ReadPart<SettingsData>(root, "SettingsData", [](const ReadJson& j, SettingsData& s, const std::string& p) {
-		ReadBool(j, "Vibro", s.Vibro, p);
-		ReadBool(j, "Sound", s.Sound, p);
-		ReadBool(j, "Music", s.Music, p);
+	data->BoosterData = ReadBoosters(root.Member("BoosterData"));
+	data->QuestSaveData = ReadPart<QuestSaveData>(root.Member("QuestSaveData"),
+		[&](const Reader& at, QuestSaveData& q) { q.CompletedQuests = ReadCompleted(at.Member("CompletedQuests"), completedOrder); });
+	data->SettingsData = ReadPart<SettingsData>(root.Member("SettingsData"), [](const Reader& at, SettingsData& s) {
+		ReadBool(at.Member("Vibro"), s.Vibro);
+		ReadBool(at.Member("Sound"), s.Sound);
+		ReadBool(at.Member("Music"), s.Music);
 	});
-	data->TutorialData = ReadPart<TutorialData>(root, "TutorialData", [](const ReadJson& j, TutorialData& t, const std::string& p) {
-		ReadBool(j, "IsGameTutorialShowed", t.IsGameTutorialShowed, p);
-		ReadBool(j, "IsLobbyTutorialShowed", t.IsLobbyTutorialShowed, p);
+	data->TutorialData = ReadPart<TutorialData>(root.Member("TutorialData"), [](const Reader& at, TutorialData& t) {
+		ReadBool(at.Member("IsGameTutorialShowed"), t.IsGameTutorialShowed);
+		ReadBool(at.Member("IsLobbyTutorialShowed"), t.IsLobbyTutorialShowed);
 	});
-	ReadBool(root, "IsFirstLoad", data->IsFirstLoad, "");
-	ReadBool(root, "IsAcceptedGDPR", data->IsAcceptedGDPR, "");
-	ReadInt(root, "Level", data->Level, "", 0);
-	data->UnlockedFeatures = ReadList<std::string>(root, "UnlockedFeatures");
-	data->NotifiedAboutBoosters = ReadList<int>(root, "NotifiedAboutBoosters");
-	data->AnalyticsData = ReadPart<AnalyticsData>(root, "AnalyticsData", [](const ReadJson& j, AnalyticsData& a, const std::string& p) {
-		ReadInt(j, "ShownRewardsCount", a.ShownRewardsCount, p, 0);
-	});
+	ReadBool(root.Member("IsFirstLoad"), data->IsFirstLoad);
+	ReadBool(root.Member("IsAcceptedGDPR"), data->IsAcceptedGDPR);
+	ReadCount(root.Member("Level"), data->Level);
+	data->UnlockedFeatures = ReadList<std::string>(root.Member("UnlockedFeatures"));
+	data->NotifiedAboutBoosters = ReadList<int>(root.Member("NotifiedAboutBoosters"));
+	data->AnalyticsData = ReadPart<AnalyticsData>(root.Member("AnalyticsData"),
+		[](const Reader& at, AnalyticsData& a) { ReadCount(at.Member("ShownRewardsCount"), a.ShownRewardsCount); });
 	return data;
 }
 

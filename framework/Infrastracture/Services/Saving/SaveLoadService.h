@@ -3,6 +3,8 @@
 #include "framework/Infrastracture/Services/Saving/SavableValue.h"
 #include "framework/Infrastracture/Services/Saving/SaveDataJson.h"
 
+#include "engine/Ref.h"
+
 #include <memory>
 #include <vector>
 
@@ -32,7 +34,7 @@ class IPersistancePlayerDataService;
 
 /// Keeps the registered participants and stores the live tree under "Progress". The stored text is read
 /// once, when the service is injected; a fresh install stores the literal null at once.
-class SaveLoadService final : public ISaveLoadService {
+class SaveLoadService final : public ISaveLoadService, public engine::Object {
 public:
 	static constexpr const char* PROGRESS = "Progress";
 

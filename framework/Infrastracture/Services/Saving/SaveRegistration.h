@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/Infrastracture/Services/Saving/ISaveLoadService.h"
 
+#include "engine/Ref.h"
+
 namespace Kestrane::Infastructure::Services {
 
 class ISaveReader;

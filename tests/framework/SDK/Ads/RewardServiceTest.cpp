@@ -4,7 +4,7 @@
 #include "framework/Economy/ICurrency.h"
 #include "framework/SDK/Ads/AdsMediation.h"
 #include "framework/SDK/Analytics/WyntoroAnalytics.h"
-#include "tests/framework/SDK/FakeSaveLoadService.h"
+#include "tests/framework/Infrastracture/Services/Saving/FakeSaveLoadService.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

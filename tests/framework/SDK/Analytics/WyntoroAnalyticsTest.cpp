@@ -1,7 +1,7 @@
 #include "framework/SDK/Analytics/WyntoroAnalytics.h"
 
 #include "engine/Log.h"
-#include "tests/framework/SDK/FakeSaveLoadService.h"
+#include "tests/framework/Infrastracture/Services/Saving/FakeSaveLoadService.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

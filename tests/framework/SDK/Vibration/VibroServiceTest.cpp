@@ -1,7 +1,7 @@
 #include "framework/SDK/Vibration/VibroService.h"
 
 #include "engine/Log.h"
-#include "tests/framework/SDK/FakeSaveLoadService.h"
+#include "tests/framework/Infrastracture/Services/Saving/FakeSaveLoadService.h"
 
 #include <gtest/gtest.h>
 

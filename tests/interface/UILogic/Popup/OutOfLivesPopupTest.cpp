@@ -70,7 +70,7 @@ protected:
 	FakeHearts hearts;
 	FakeRegen regen;
 	FakeReward reward;
-	InterfaceTestKit::FakeSaveLoad saves;
+	FakeSaveLoadService saves;
 	Kestrane::EconomyConfig economy;
 	engine::LogCapture log;
 	engine::Runtime runtime;

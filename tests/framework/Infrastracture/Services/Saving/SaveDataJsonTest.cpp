@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace Kestrane::Infastructure::Services;
@@ -155,7 +158,7 @@ TEST(SaveDataJson, ABadCountIsClampedOrDefaultedAloneAndNamed)
 		EXPECT_EQ(read.saveData->HealthData->Count, c.hearts);
 		EXPECT_EQ(read.saveData->EconomyData->Coins, c.coins);
 		EXPECT_EQ(read.saveData->EconomyData->Stars, c.stars);
-		EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("Progress: the field ") + c.field));
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("Progress: the field \"") + c.field + "\""));
 		EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
 	}
 }
@@ -195,4 +198,48 @@ TEST(SaveDataDefaults, PresentBoosterListIsKeptAsStored)
 	EXPECT_EQ((*read.saveData->BoosterData)[3].Count, 5);
 }
 
+}
+
+TEST(SaveDataJson, BrokenFieldsNameTheFieldAndKeepTheirDefault)
+{
+	struct Case {
+		const char* name;
+		const char* text;
+		std::vector<std::string> warnings;
+	};
+	const Case cases[] = {
+		{"a whole number as text", R"({"Level":"x"})",
+			{R"(Progress: the field "Level" is not a whole number; its default is used)"}},
+		{"a negative level", R"({"Level":-4})", {R"(Progress: the field "Level" is -4, below 0; it reads as 0)"}},
+		{"coins beyond 32 bits", R"({"EconomyData":{"Coins":99999999999}})",
+			{R"(Progress: the field "EconomyData.Coins" is 99999999999, above 2147483647; it reads as 2147483647)"}},
+		{"a flag as a number", R"({"IsFirstLoad":1})",
+			{R"(Progress: the field "IsFirstLoad" is not true or false; its default is used)"}},
+		{"a member deep in a part", R"({"HealthData":{"Count":2.5,"RemainingTimeForNextHeart":"soon"}})",
+			{R"(Progress: the field "HealthData.Count" is not a whole number; its default is used)",
+				R"(Progress: the field "HealthData.RemainingTimeForNextHeart" is not a number; its default is used)"}},
+		{"an unreadable close time", R"({"HealthData":{"LastCloseTime":"yesterday"}})",
+			{R"(Progress: the field "HealthData.LastCloseTime" is not a local time with its offset; its default is used)"}},
+		{"a part that is no object", R"({"EconomyData":[1]})",
+			{R"(Progress: the field "EconomyData" is not an object; the part is left out)"}},
+		{"a booster in a list", R"({"BoosterData":[{"Count":1},{"Count":true}]})",
+			{R"(Progress: the field "BoosterData[1].Count" is not a whole number; its default is used)"}},
+		{"a completion that is no number", R"({"QuestSaveData":{"CompletedQuests":{"lobby.1.1":"first"}}})",
+			{R"(Progress: the field "QuestSaveData.CompletedQuests.lobby.1.1" is not a whole number; the quest does not count as completed)"}},
+		{"a feature list entry", R"({"UnlockedFeatures":["Box",3]})",
+			{R"(Progress: the field "UnlockedFeatures[1]" is not a text; the entry is left out)"}},
+		{"a list that is no list", R"({"NotifiedAboutBoosters":{"a":1}})",
+			{R"(Progress: the field "NotifiedAboutBoosters" is not a list; the list is taken as empty)"}},
+		{"absent and null are quiet", R"({"Level":null,"HealthData":{"Count":null}})", {}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		engine::LogCapture log;
+		const auto read = SaveDataJson::FromText(c.text);
+		ASSERT_TRUE(read.saveData);
+		std::vector<std::string> warnings;
+		for (const auto& entry : log.Entries())
+			warnings.push_back(entry.message);
+		EXPECT_EQ(warnings, c.warnings);
+	}
 }

@@ -1,14 +1,18 @@
 #pragma once
-// A save service that only keeps its participants and hands them one tree.
+// The one stand-in for the save service in tests. It keeps the interface's contract: a reader-writer is
+// registered as both a writer and a reader, removal takes the first occurrence, Load hands the tree to the
+// readers in registration order, Save lets the writers copy into it. It stores nothing; `saves` counts.
 #include "framework/Infrastracture/Services/Saving/ISaveLoadService.h"
 #include "framework/Infrastracture/Services/Saving/ISaveReader.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
+
+#include "engine/Ref.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-class FakeSaveLoadService final : public Kestrane::Infastructure::Services::ISaveLoadService {
+class FakeSaveLoadService final : public Kestrane::Infastructure::Services::ISaveLoadService, public engine::Object {
 public:
 	using SaveData = Kestrane::Infastructure::Services::SaveData;
 	using ISaveReader = Kestrane::Infastructure::Services::ISaveReader;
@@ -22,6 +26,7 @@ public:
 
 	void Save() override
 	{
+		++saves;
 		for (ISaveReaderWriter* writer : writers)
 			writer->WriteSaveData(*tree);
 	}
@@ -37,20 +42,21 @@ public:
 		writers.push_back(readerWriter);
 		readers.push_back(readerWriter);
 	}
-	void UnRegister(ISaveReader* reader) override { Erase(readers, reader); }
+	void UnRegister(ISaveReader* reader) override { EraseFirst(readers, reader); }
 	void UnRegister(ISaveReaderWriter* readerWriter) override
 	{
-		Erase(writers, readerWriter);
-		Erase(readers, static_cast<ISaveReader*>(readerWriter));
+		EraseFirst(writers, readerWriter);
+		EraseFirst(readers, static_cast<ISaveReader*>(readerWriter));
 	}
 
 	std::shared_ptr<SaveData> tree = std::make_shared<SaveData>();
 	std::vector<ISaveReader*> readers;
 	std::vector<ISaveReaderWriter*> writers;
+	int saves = 0;
 
 private:
 	template <class T>
-	static void Erase(std::vector<T*>& list, T* item)
+	static void EraseFirst(std::vector<T*>& list, T* item)
 	{
 		if (auto found = std::find(list.begin(), list.end(), item); found != list.end())
 			list.erase(found);
