@@ -99,7 +99,11 @@ TEST(FrameHookLists, HooksRunInCreationOrderAndFollowChangesMadeDuringTheFrame)
 		{"a component destroyed during a frame runs to its end, then never again",
 			[](Yard& y) {
 				auto& doomed = y.second.AddComponent<Ticker>(y.log, "s");
-				y.first.AddComponent<Ticker>(y.log, "f", [&y, &doomed] { y.runtime.Destroy(doomed); });
+				// The ticker asks every frame; once the component is gone there is nothing left to destroy.
+				y.first.AddComponent<Ticker>(y.log, "f", [&y, target = engine::Ref<Ticker>(&doomed)] {
+					if (Ticker* alive = target.Get())
+						y.runtime.Destroy(*alive);
+				});
 				y.runtime.Frame(1.0F / 60.0F);
 				EXPECT_EQ(y.log, (Log{"f", "s", "f.late", "s.late"}));
 			},
