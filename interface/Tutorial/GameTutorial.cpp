@@ -1,6 +1,8 @@
 #include "interface/Tutorial/GameTutorial.h"
+#include "interface/Tutorial/TutorialShowing.h"
 
 #include "framework/Infrastracture/Services/Saving/IPersistancePlayerDataService.h"
+
 #include "framework/Infrastracture/Services/Saving/ISaveLoadService.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
 #include "gameplay/Animal/AnimalClickHandler.h"
@@ -14,8 +16,6 @@
 #include "engine/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
-#include <memory>
-
 namespace Kestrane::GameLogic {
 
 GameTutorial::GameTutorial(engine::RectTransform* handRect) : hand(handRect) {}
@@ -25,20 +25,10 @@ void GameTutorial::Construct(IPuzzleZone& puzzleZone, Infastructure::Services::I
 {
 	(void)saveLoadService;
 	_puzzleZone = &puzzleZone;
-	_persistancePlayerDataService = &persistancePlayerDataService;
-	const auto& tree = persistancePlayerDataService.SaveData();
-	if (tree == nullptr) {
+	if (!TakeTutorialShowing(persistancePlayerDataService, &Infastructure::Services::TutorialData::IsGameTutorialShowed)) {
 		gameObject().SetActive(false);
 		return;
 	}
-	if (tree->TutorialData == nullptr)
-		tree->TutorialData = std::make_shared<Infastructure::Services::TutorialData>();
-	if (tree->TutorialData->IsGameTutorialShowed) {
-		gameObject().SetActive(false);
-		return;
-	}
-	// Set when it starts, so a level left halfway does not show it again once the progress is saved.
-	tree->TutorialData->IsGameTutorialShowed = true;
 	_animalAdded = puzzleZone.OnAnimalAdded().Connect([this](AnimalFacade& animal) { OnAnimalAddedHandler(animal); });
 }
 

@@ -44,7 +44,6 @@ private:
 	engine::Ref<engine::RectTransform> hand;
 	engine::Ref<engine::Camera> _camera;
 	IPuzzleZone* _puzzleZone = nullptr;
-	Infastructure::Services::IPersistancePlayerDataService* _persistancePlayerDataService = nullptr;
 	engine::Ref<AnimalFacade> _last;
 	// Connections end with this component, whichever of it, the zone and the animal goes first.
 	engine::Connection _animalAdded;

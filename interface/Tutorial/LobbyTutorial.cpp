@@ -1,15 +1,15 @@
 #include "interface/Tutorial/LobbyTutorial.h"
+#include "interface/Tutorial/TutorialShowing.h"
+
+#include "framework/Infrastracture/Services/Saving/IPersistancePlayerDataService.h"
 
 #include "interface/UILogic/Popup/IPopupServiceLobbyFacade.h"
 #include "interface/UILogic/Popup/QuestPopup.h"
-#include "framework/Infrastracture/Services/Saving/IPersistancePlayerDataService.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
 
 #include "engine/DiContainer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-
-#include <memory>
 
 namespace Kestrane::GameLogic {
 
@@ -21,25 +21,12 @@ LobbyTutorial::LobbyTutorial(engine::RectTransform* handRect, engine::RectTransf
 void LobbyTutorial::Construct(Infastructure::Services::IPersistancePlayerDataService& persistancePlayerDataService,
 	IPopupServiceLobbyFacade& popupService)
 {
-	_persistancePlayerDataService = &persistancePlayerDataService;
-	_popupService = &popupService;
-	const auto& tree = persistancePlayerDataService.SaveData();
-	if (tree == nullptr) {
+	if (!TakeTutorialShowing(persistancePlayerDataService, &Infastructure::Services::TutorialData::IsLobbyTutorialShowed)) {
 		gameObject().SetActive(false);
 		return;
 	}
-	if (tree->TutorialData == nullptr)
-		tree->TutorialData = std::make_shared<Infastructure::Services::TutorialData>();
-	if (tree->TutorialData->IsLobbyTutorialShowed) {
-		gameObject().SetActive(false);
-		return;
-	}
-	// Set when it starts, so a lobby left halfway does not show it again once the progress is saved.
-	tree->TutorialData->IsLobbyTutorialShowed = true;
-	if (!_listening) {
-		popupService.OnOpenedQuestPopup().Add(this, &LobbyTutorial::OnOpenedQuestPopupHandler);
-		_listening = true;
-	}
+	_questPopupOpened =
+		popupService.OnOpenedQuestPopup().Connect([this](QuestPopup& popup) { OnOpenedQuestPopupHandler(popup); });
 }
 
 void LobbyTutorial::InjectDependencies(engine::DiContainer& container)
@@ -70,30 +57,15 @@ void LobbyTutorial::OnOpenedQuestPopupHandler(QuestPopup& popup)
 	_atBuyPosition = true;
 	if (engine::RectTransform* pointer = hand.Get())
 		pointer->SetAnchoredPosition({anchoredPositionToBuy.x, anchoredPositionToBuy.y});
-	if (Infastructure::Popup* previous = _questPopup.Get())
-		previous->OnPopupClosed.Remove(this, &LobbyTutorial::OnPopupClosedHandler);
-	_questPopup = &popup;
-	popup.OnPopupClosed.Add(this, &LobbyTutorial::OnPopupClosedHandler);
+	_questPopupClosed = popup.OnPopupClosed.Connect([this](Infastructure::Popup&) { OnPopupClosedHandler(); });
 }
 
-void LobbyTutorial::OnPopupClosedHandler(Infastructure::Popup& popup)
+void LobbyTutorial::OnPopupClosedHandler()
 {
-	// The popup raises its closed event twice; the second call finds nothing more to do.
-	popup.OnPopupClosed.Remove(this, &LobbyTutorial::OnPopupClosedHandler);
-	Unsubscribe();
+	// The popup raises its closed event twice; the connection ends at the first.
+	_questPopupOpened.Disconnect();
+	_questPopupClosed.Disconnect();
 	gameObject().SetActive(false);
 }
-
-void LobbyTutorial::Unsubscribe()
-{
-	if (_listening && _popupService != nullptr)
-		_popupService->OnOpenedQuestPopup().Remove(this, &LobbyTutorial::OnOpenedQuestPopupHandler);
-	_listening = false;
-	if (Infastructure::Popup* popup = _questPopup.Get())
-		popup->OnPopupClosed.Remove(this, &LobbyTutorial::OnPopupClosedHandler);
-	_questPopup.Reset();
-}
-
-void LobbyTutorial::OnDestroy() { Unsubscribe(); }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -33,21 +34,18 @@ public:
 protected:
 	void Start() override;
 	void LateUpdate() override;
-	void OnDestroy() override;
 
 private:
 	void OnOpenedQuestPopupHandler(QuestPopup& popup);
-	void OnPopupClosedHandler(Infastructure::Popup& popup);
-	void Unsubscribe();
+	void OnPopupClosedHandler();
 	void PointAtQuestButton();
 
 	engine::Ref<engine::RectTransform> hand;
 	engine::Ref<engine::RectTransform> buttonQuest;
 	engine::Vector3 anchoredPositionToBuy{0.0F, 0.0F, 0.0F};
-	Infastructure::Services::IPersistancePlayerDataService* _persistancePlayerDataService = nullptr;
-	IPopupServiceLobbyFacade* _popupService = nullptr;
-	engine::Ref<Infastructure::Popup> _questPopup;
-	bool _listening = false;
+	// Connections end with this component, whichever of it, the facade and the popup goes first.
+	engine::Connection _questPopupOpened;
+	engine::Connection _questPopupClosed;
 	bool _atBuyPosition = false;
 };
 
