@@ -40,3 +40,20 @@ shoot() {
   cp "$dir/farm-shuttle.log" "$shots/$name.log" 2>/dev/null || true
   rm -rf "$dir"
 }
+
+# The whole check at one size: takes the three screens, skips where this machine or build cannot show a
+# window, then checks the pictures. Needs: game, size, shots. Exits the calling script.
+check_lobby_screens() {
+  take_lobby_shots
+  if [ "$shot_status" -eq 77 ]; then
+    echo "xvfb-run is not installed: lobby screens at $size skipped"
+    exit 0
+  fi
+  if grep -q "No window backend in this build" "$shots"/*.log 2>/dev/null; then
+    echo "this build has no window backend: lobby screens at $size skipped"
+    exit 0
+  fi
+  [ "$shot_status" -eq 0 ] || exit 1
+  PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 "$(dirname "${BASH_SOURCE[0]}")/check_lobby_shots.py" "$shots"
+  exit $?
+}
