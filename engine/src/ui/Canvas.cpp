@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <utility>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -32,6 +34,8 @@ const Canvas& Canvas::rootCanvas() const
 			root = canvas;
 	return *root;
 }
+
+Canvas& Canvas::rootCanvas() { return const_cast<Canvas&>(std::as_const(*this).rootCanvas()); }
 
 RenderMode Canvas::effectiveRenderMode() const
 {

@@ -136,7 +136,11 @@ Vector2 RectTransform::screenPosition() const
 
 void RectTransform::SetScreenPosition(const Vector2& screenPoint)
 {
-	const Canvas* canvas = TryGetCanvas();
+	Canvas* canvas = TryGetCanvas();
+	// The layout places a root canvas over the window; place it now, so that a point set before the first
+	// layout (while a scene is being built) is not carried off when the canvas moves under this element.
+	if (canvas != nullptr)
+		canvas->rootCanvas().DriveRootTransform();
 	Vector3 world{screenPoint.x, screenPoint.y, transform().position().z};
 	if (canvas != nullptr && canvas->effectiveRenderMode() == RenderMode::ScreenSpaceCamera)
 		world = canvas->ScreenToWorldPoint(screenPoint);

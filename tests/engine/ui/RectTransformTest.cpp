@@ -91,6 +91,21 @@ TEST(RectTransform, FollowsWorldPositionWritesLikeATweenMakes)
 	EXPECT_EQ(coin.anchoredPosition(), Vector2(300 - 540, 400 - 960));
 }
 
+TEST(RectTransform, AScreenPositionSetBeforeTheFirstLayoutStaysOnItsPoint)
+{
+	// A small window: the canvas is scaled to half its reference size, so it moves and shrinks at its
+	// first layout.
+	testing::UiTestScene scene;
+	scene.ui().SetScreenSize({540, 960});
+	GameObject& layer = scene.runtime.CreateGameObject("Layer");
+	RectTransform::Ensure(layer);
+	Canvas& canvas = layer.AddComponent<Canvas>();
+	RectTransform& hand = scene.AddElement("Hand", canvas, {160, 160});
+	hand.SetScreenPosition({180, 285});
+	scene.ui().UpdateLayout();
+	EXPECT_EQ(hand.screenPosition(), Vector2(180, 285));
+}
+
 TEST(RectTransform, SetWidthKeepsHeightAndStretchedAnchors)
 {
 	testing::UiTestScene scene;

@@ -47,6 +47,7 @@ public:
 	[[nodiscard]] bool isRootCanvas() const;
 	/// The root of this canvas's tree (itself when it is a root).
 	[[nodiscard]] const Canvas& rootCanvas() const;
+	[[nodiscard]] Canvas& rootCanvas();
 	/// The render mode that applies: the root canvas's one, and overlay when its camera is gone.
 	[[nodiscard]] RenderMode effectiveRenderMode() const;
 	/// Draws as a layer of its own (a root canvas, or a nested one that overrides sorting).
