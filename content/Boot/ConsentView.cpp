@@ -3,6 +3,8 @@
 #include "content/Boot/CurtainView.h"
 #include "content/Boot/UiLayout.h"
 #include "content/Popups/PopupFrame.h"
+#include "content/Style/ButtonSkin.h"
+#include "content/Style/UiStyle.h"
 #include "framework/SDK/Consent/ConsentDialog.h"
 
 #include "engine/GameObject.h"
@@ -21,7 +23,7 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, c
 	engine::Vector2 position, Color color)
 {
 	engine::GameObject& object = AddUiChild(parent, name, {340.0F, 130.0F}, position);
-	object.AddComponent<engine::Image>().SetColor(color);
+	AddPanel(object, color);
 	AddLabel(object, "Label", label, {320.0F, 110.0F}, {0.0F, 0.0F}, 52.0F, Color::White());
 	return object.AddComponent<engine::Button>();
 }
@@ -35,13 +37,17 @@ Infastructure::ConsentDialog& CreateConsentDialog(engine::Runtime& runtime)
 	engine::GameObject& panel = AddStretchedChild(root, "Panel");
 	panel.AddComponent<engine::Image>().SetColor(Color{0.0F, 0.0F, 0.0F, 0.6F});
 	engine::GameObject& card = AddUiChild(panel, "Card", {900.0F, 760.0F});
-	card.AddComponent<engine::Image>().SetColor(Color::Hex(0xFFF6E5));
-	AddLabel(card, "Title", "Your privacy", {820.0F, 120.0F}, {0.0F, 270.0F}, 70.0F, Color::Hex(0x5A3A1E));
+	auto& cardImage = card.AddComponent<engine::Image>();
+	cardImage.SetSprite(engine::Sprite{Style::PopupPicture});
+	cardImage.SetType(engine::ImageType::Sliced);
+	cardImage.SetColor(Style::PanelCream);
+	AddLabel(card, "Title", "Your privacy", {820.0F, 120.0F}, {0.0F, 270.0F}, 70.0F, Style::InkBrown);
 	AddLabel(card, "Question",
 		"We would like to use analytics and personalised advertisements to improve the game. Do you agree?",
-		{820.0F, 300.0F}, {0.0F, 40.0F}, 44.0F, Color::Hex(0x5A3A1E));
-	engine::Button& accept = AddButton(card, "Accept", "Accept", {190.0F, -250.0F}, Color::Hex(0x4CAF50));
-	engine::Button& decline = AddButton(card, "Decline", "Decline", {-190.0F, -250.0F}, Color::Hex(0x9E9E9E));
+		{820.0F, 300.0F}, {0.0F, 40.0F}, 44.0F, Style::InkBrown);
+	engine::Button& accept = AddButton(card, "Accept", "Accept", {190.0F, -250.0F}, Style::Green);
+	engine::Button& decline = AddButton(card, "Decline", "Decline", {-190.0F, -250.0F}, Style::Grey);
+	root.AddComponent<ButtonSkin>();
 	panel.SetActive(false);
 
 	auto& dialog = root.AddComponent<Infastructure::ConsentDialog>();

@@ -2,6 +2,7 @@
 
 #include "content/Boot/UiLayout.h"
 #include "content/Popups/PopupFrame.h"
+#include "content/Style/UiStyle.h"
 #include "framework/Infrastracture/LoadingCurtain.h"
 #include "framework/Infrastracture/LoadingCurtainDisplayData.h"
 
@@ -28,12 +29,24 @@ engine::Image& AddBackdrop(engine::GameObject& look, Color color)
 	return backdrop;
 }
 
+// The lower third is a meadow, so the first screen already looks like the farm the lobby shows.
+void AddGrass(engine::GameObject& look)
+{
+	engine::GameObject& grass = look.runtime().CreateGameObject("Grass", &look.transform());
+	engine::RectTransform& rect = engine::RectTransform::Ensure(grass);
+	rect.SetAnchors({0.0F, 0.0F}, {1.0F, 0.36F});
+	rect.SetSizeDelta({0.0F, 0.0F});
+	auto& image = grass.AddComponent<engine::Image>();
+	image.SetColor(Color::Hex(0x7CC95A));
+	image.SetRaycastTarget(false);
+}
+
 engine::Slider& BuildFillBar(engine::GameObject& look)
 {
 	engine::GameObject& bar = AddUiChild(look, "FillBar", {760.0F, 56.0F}, {0.0F, -520.0F});
-	bar.AddComponent<engine::Image>().SetColor(Color::Hex(0x5A3A1E));
+	AddPanel(bar, Color::Hex(0x5A3A1E));
 	engine::GameObject& fill = AddStretchedChild(bar, "Fill");
-	fill.AddComponent<engine::Image>().SetColor(Color::Hex(0xF2B33D));
+	AddPanel(fill, Color::Hex(0xF2B33D));
 	auto& slider = bar.AddComponent<engine::Slider>();
 	slider.SetInteractable(false);
 	slider.SetFillRect(&engine::RectTransform::Ensure(fill));
@@ -54,7 +67,9 @@ Infastructure::LoadingCurtain& CreateLoadingCurtain(
 
 	engine::GameObject& game = AddStretchedChild(root, "GameCurtain");
 	AddBackdrop(game, Color::Hex(0x8FD3F4));
-	AddLabel(game, "Title", "Farm Shuttle", {900.0F, 160.0F}, {0.0F, 300.0F}, 110.0F, Color::Hex(0x5A3A1E));
+	AddGrass(game);
+	auto& title = AddLabel(game, "Title", "Farm Shuttle", {900.0F, 160.0F}, {0.0F, 300.0F}, 120.0F, Color::White());
+	title.SetEffect(engine::TextEffect::Outline, Style::LabelOutline, 6.0F);
 	engine::Slider& slider = BuildFillBar(game);
 	game.SetActive(false);
 
