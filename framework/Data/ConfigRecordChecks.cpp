@@ -8,48 +8,44 @@
 
 namespace Kestrane::Data {
 
-namespace {
-
-std::string Below(int value, int least) { return "is " + std::to_string(value) + ", below " + std::to_string(least); }
-
-}
-
-std::optional<RecordProblem> ConfigRecordChecks::CheckQuest(const Quest::QuestData& quest, const std::set<std::string>& earlierIds)
+std::optional<FieldMiss> ConfigRecordChecks::CheckQuest(const Quest::QuestData& quest, const std::set<std::string>& earlierIds)
 {
 	const auto stage = quest.Stage();
 	if (!stage)
-		return RecordProblem{"id", "has no stage number"};
+		return FieldMiss{"id", "has no stage number"};
 	if (*stage < 0)
-		return RecordProblem{"id", "has the negative stage " + std::to_string(*stage)};
+		return FieldMiss{"id", "has the negative stage " + std::to_string(*stage)};
 	if (earlierIds.contains(quest.id))
-		return RecordProblem{"id", "is the id of an earlier record"};
-	if (quest.price < 0)
-		return RecordProblem{"price", Below(quest.price, 0)};
+		return FieldMiss{"id", "is the id of an earlier record"};
+	if (auto problem = RangeProblem(quest.price, 0))
+		return FieldMiss{"price", std::move(*problem)};
 	return std::nullopt;
 }
 
-std::optional<RecordProblem> ConfigRecordChecks::CheckBooster(const BoosterData& booster)
+std::optional<FieldMiss> ConfigRecordChecks::CheckBooster(const BoosterData& booster)
 {
 	const std::pair<const char*, int> amounts[] = {
 		{"priceCoin", booster.priceCoin}, {"getPerCoin", booster.getPerCoin}, {"getPerReward", booster.getPerReward}};
 	for (const auto& [field, value] : amounts)
-		if (value < 0)
-			return RecordProblem{field, Below(value, 0)};
+		if (auto problem = RangeProblem(value, 0))
+			return FieldMiss{field, std::move(*problem)};
 	return std::nullopt;
 }
 
-std::vector<RecordProblem> ConfigRecordChecks::CheckEconomy(const EconomyConfig& economy)
+std::vector<FieldMiss> ConfigRecordChecks::CheckEconomy(const EconomyConfig& economy)
 {
-	std::vector<RecordProblem> problems;
-	if (economy.StartHearts < 1)
-		problems.push_back({"StartHearts", Below(economy.StartHearts, 1)});
-	if (economy.TimeToGetHeart < 1)
-		problems.push_back({"TimeToGetHeart", Below(economy.TimeToGetHeart, 1)});
-	const std::pair<const char*, int> amounts[] = {{"MoneyForWin", economy.MoneyForWin},
-		{"MoneyForWinAds", economy.MoneyForWinAds}, {"ReviveCost", economy.ReviveCost}, {"RefillCost", economy.RefillCost}};
-	for (const auto& [field, value] : amounts)
-		if (value < 0)
-			problems.push_back({field, Below(value, 0)});
+	struct Amount {
+		const char* field;
+		int value;
+		int least;
+	};
+	const Amount amounts[] = {{"StartHearts", economy.StartHearts, 1}, {"TimeToGetHeart", economy.TimeToGetHeart, 1},
+		{"MoneyForWin", economy.MoneyForWin, 0}, {"MoneyForWinAds", economy.MoneyForWinAds, 0},
+		{"ReviveCost", economy.ReviveCost, 0}, {"RefillCost", economy.RefillCost, 0}};
+	std::vector<FieldMiss> problems;
+	for (const Amount& amount : amounts)
+		if (auto problem = RangeProblem(amount.value, amount.least))
+			problems.push_back({amount.field, std::move(*problem)});
 	return problems;
 }
 

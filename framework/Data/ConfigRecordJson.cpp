@@ -3,8 +3,6 @@
 #include "engine/Log.h"
 
 #include <fstream>
-#include <limits>
-#include <sstream>
 
 namespace Kestrane::Data {
 
@@ -13,40 +11,21 @@ using SpreadsheetSync::Data::MemberKind;
 
 namespace {
 
-bool ReadMember(BindableMember& member, const ConfigRecordJson::Json& value)
+// One member by its kind; false (with the error said) when the file's value is refused.
+bool ReadMember(BindableMember& member, const OrderedFieldReader& at, const std::string& file)
 {
 	switch (member.kind) {
-	case MemberKind::Integer:
-		if (!value.is_number_integer() || value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-			return false;
-		*member.integer = value.get<int>();
-		return true;
-	case MemberKind::Float:
-		if (!value.is_number())
-			return false;
-		*member.floating = static_cast<float>(value.get<double>());
-		return true;
-	case MemberKind::Text:
-		if (!value.is_string())
-			return false;
-		*member.text = value.get<std::string>();
-		return true;
-	case MemberKind::Enumeration:
-		if (!value.is_string())
-			return false;
-		for (std::size_t i = 0; i < member.enumNames.size(); ++i)
-			if (member.enumNames[i] == value.get<std::string>()) {
-				member.setEnum(static_cast<int>(i));
-				return true;
-			}
-		return false;
-	case MemberKind::Other:
-		if (member.storedText == nullptr)
-			return true;
-		if (!value.is_string())
-			return false;
-		*member.storedText = value.get<std::string>();
-		return true;
+	case MemberKind::Integer: return DataFile::Keep(at.Int(), at, *member.integer, file);
+	case MemberKind::Float: return DataFile::Keep(at.Float(), at, *member.floating, file);
+	case MemberKind::Text: return DataFile::Keep(at.Text(), at, *member.text, file);
+	case MemberKind::Enumeration: {
+		int value = member.getEnum();
+		const bool read = DataFile::Keep(at.OneOf(member.enumNames), at, value, file);
+		if (read)
+			member.setEnum(value);
+		return read;
+	}
+	case MemberKind::Other: return member.storedText == nullptr || DataFile::Keep(at.Text(), at, *member.storedText, file);
 	}
 	return false;
 }
@@ -54,12 +33,9 @@ bool ReadMember(BindableMember& member, const ConfigRecordJson::Json& value)
 ConfigRecordJson::Json WriteMember(const BindableMember& member)
 {
 	switch (member.kind) {
-	case MemberKind::Integer:
-		return *member.integer;
-	case MemberKind::Float:
-		return *member.floating;
-	case MemberKind::Text:
-		return *member.text;
+	case MemberKind::Integer: return *member.integer;
+	case MemberKind::Float: return *member.floating;
+	case MemberKind::Text: return *member.text;
 	case MemberKind::Enumeration: {
 		const int value = member.getEnum();
 		if (value >= 0 && value < static_cast<int>(member.enumNames.size()))
@@ -74,23 +50,12 @@ ConfigRecordJson::Json WriteMember(const BindableMember& member)
 
 }
 
-void ConfigRecordJson::ReportField(const std::string& where, const std::string& field)
-{
-	engine::Log::Error("Config " + where + ": the field \"" + field + "\" is missing or malformed; its default is used");
-}
-
-bool ConfigRecordJson::ReadRecord(SpreadsheetSync::Data::IDataBindable& record, const Json& object, const std::string& where)
+bool ConfigRecordJson::ReadRecord(
+	SpreadsheetSync::Data::IDataBindable& record, const OrderedFieldReader& at, const std::string& file)
 {
 	bool complete = true;
-	for (BindableMember& member : record.BindableMembers()) {
-		if (member.kind == MemberKind::Other && member.storedText == nullptr)
-			continue;
-		const auto it = object.find(member.name);
-		if (it == object.end() || !ReadMember(member, *it)) {
-			ReportField(where, member.name);
-			complete = false;
-		}
-	}
+	for (BindableMember& member : record.BindableMembers())
+		complete = ReadMember(member, at.Member(member.name), file) && complete;
 	return complete;
 }
 
@@ -103,42 +68,25 @@ ConfigRecordJson::Json ConfigRecordJson::WriteRecord(SpreadsheetSync::Data::IDat
 	return object;
 }
 
-std::optional<ConfigRecordJson::Json> ConfigRecordJson::ReadFile(const std::filesystem::path& file)
-{
-	std::ifstream stream(file, std::ios::binary);
-	if (!stream) {
-		engine::Log::Error("Config " + file.string() + ": the file cannot be read; the defaults are used");
-		return std::nullopt;
-	}
-	std::stringstream text;
-	text << stream.rdbuf();
-	Json json = Json::parse(text.str(), nullptr, false);
-	if (json.is_discarded() || !json.is_object()) {
-		engine::Log::Error("Config " + file.string() + ": the file is not a JSON object; the defaults are used");
-		return std::nullopt;
-	}
-	return json;
-}
-
 bool ConfigRecordJson::WriteFile(const std::filesystem::path& file, const Json& json)
 {
 	const std::filesystem::path temporary = file.string() + ".tmp";
 	{
 		std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
 		if (!stream) {
-			engine::Log::Error("Config " + file.string() + ": the file cannot be written");
+			engine::Log::Error(file.string() + ": the file cannot be written");
 			return false;
 		}
 		stream << json.dump(2) << '\n';
 		if (!stream.good()) {
-			engine::Log::Error("Config " + file.string() + ": the file cannot be written");
+			engine::Log::Error(file.string() + ": the file cannot be written");
 			return false;
 		}
 	}
 	std::error_code failure;
 	std::filesystem::rename(temporary, file, failure);
 	if (failure) {
-		engine::Log::Error("Config " + file.string() + ": the file cannot be replaced: " + failure.message());
+		engine::Log::Error(file.string() + ": the file cannot be replaced: " + failure.message());
 		return false;
 	}
 	return true;
@@ -149,7 +97,7 @@ bool ConfigRecordJson::LoadRecordFile(SpreadsheetSync::Data::IDataBindable& reco
 	const auto json = ReadFile(file);
 	if (!json)
 		return false;
-	return ReadRecord(record, *json, file.filename().string());
+	return ReadRecord(record, OrderedFieldReader(*json), file.filename().string());
 }
 
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/Data/DataFile.h"
+#include "framework/Data/FieldReader.h"
 #include "framework/SpreadsheetSync/Data/DataAsset.h"
 #include "framework/SpreadsheetSync/Data/IDataBindable.h"
 #include "framework/SpreadsheetSync/Data/TypedDataAssetGroup.h"
@@ -14,17 +16,20 @@ namespace Kestrane::Data {
 /// Configuration records as JSON files in assets/config. A record file is one object with a member per
 /// bindable member; a group file is {"subAssetName": ..., "records": [{"name": ..., members...}, ...]}.
 /// Reading validates: a missing or malformed file or field is an error naming the file and the field, and the
-/// record keeps its default for it.
+/// record keeps its default for it. `file` in the signatures below is the name the messages show.
 class ConfigRecordJson final {
 public:
 	using Json = nlohmann::ordered_json;
 
-	/// Fills the record from the object; returns false when any field was missing or of the wrong kind.
-	static bool ReadRecord(SpreadsheetSync::Data::IDataBindable& record, const Json& object, const std::string& where);
+	/// Fills the record from the object at `at`; returns false when any field was missing or of the wrong kind.
+	static bool ReadRecord(SpreadsheetSync::Data::IDataBindable& record, const OrderedFieldReader& at, const std::string& file);
 	[[nodiscard]] static Json WriteRecord(SpreadsheetSync::Data::IDataBindable& record);
 
 	/// The file's JSON, or nothing (with an error naming the file) when it is missing or malformed.
-	[[nodiscard]] static std::optional<Json> ReadFile(const std::filesystem::path& file);
+	[[nodiscard]] static std::optional<Json> ReadFile(const std::filesystem::path& file)
+	{
+		return DataFile::ReadObject(file, "the defaults are used");
+	}
 	/// Writes pretty JSON with a final line break; false (and an error) when it cannot be written.
 	static bool WriteFile(const std::filesystem::path& file, const Json& json);
 
@@ -38,28 +43,29 @@ public:
 		const auto json = ReadFile(file);
 		if (!json)
 			return false;
-		const std::string where = file.filename().string();
-		const auto records = json->find("records");
-		if (!json->is_object() || records == json->end() || !records->is_array() || records->empty()) {
-			ReportField(where, "records");
+		const std::string name = file.filename().string();
+		const OrderedFieldReader root(*json);
+		const OrderedFieldReader list = root.Member("records");
+		const Field<std::size_t> count = list.List();
+		if (!count || *count == 0) {
+			DataFile::Report(name, count ? list.Miss("holds no record") : count.miss(), KeepsRecords);
 			return false;
 		}
-		if (const auto base = json->find("subAssetName"); base != json->end() && base->is_string())
-			group.subAssetName = base->template get<std::string>();
+		const OrderedFieldReader base = root.Member("subAssetName");
+		DataFile::Keep(base.Text(), base, group.subAssetName, name, DataFile::Absent::Quiet);
 		bool complete = true;
 		std::vector<std::shared_ptr<T>> loaded;
-		for (std::size_t i = 0; i < records->size(); ++i) {
-			auto record = std::make_shared<T>();
-			const Json& entry = (*records)[i];
-			const std::string entryWhere = where + " records[" + std::to_string(i) + "]";
-			if (!entry.is_object()) {
-				ReportField(entryWhere, "(record)");
+		for (std::size_t i = 0; i < *count; ++i) {
+			const OrderedFieldReader entry = list.Item(i);
+			if (const auto object = entry.Object(); !object) {
+				DataFile::Report(name, object.miss(), "that record is skipped");
 				complete = false;
 				continue;
 			}
-			if (const auto name = entry.find("name"); name != entry.end() && name->is_string())
-				record->name = name->template get<std::string>();
-			complete = ReadRecord(*record, entry, entryWhere) && complete;
+			auto record = std::make_shared<T>();
+			const OrderedFieldReader recordName = entry.Member("name");
+			DataFile::Keep(recordName.Text(), recordName, record->name, name, DataFile::Absent::Quiet);
+			complete = ReadRecord(*record, entry, name) && complete;
 			loaded.push_back(std::move(record));
 		}
 		group.ClearRecords();
@@ -82,7 +88,8 @@ public:
 		return Json{{"subAssetName", group.subAssetName}, {"records", records}};
 	}
 
-	static void ReportField(const std::string& where, const std::string& field);
+private:
+	static constexpr std::string_view KeepsRecords = "the group keeps the records it has";
 };
 
 }

@@ -27,6 +27,32 @@ struct FieldMiss {
 	}
 };
 
+/// Why a number is refused for the range [min, max], or nothing when it lies within: "is 12, outside 0 to 10",
+/// "is -3, below 0", "is 3000000000, above 2147483647". A bound left at its type's end is no bound of the
+/// range's own, so it is not named. The one wording of a range check, also for values that come from
+/// elsewhere than a JSON field (a spreadsheet row, a record already read).
+template <class Number>
+[[nodiscard]] std::optional<std::string> RangeProblem(double value, std::string_view shown, Number min, Number max)
+{
+	if (value >= static_cast<double>(min) && value <= static_cast<double>(max))
+		return std::nullopt;
+	const auto text = [](Number number) { return nlohmann::json(number).dump(); };
+	const std::string is = "is " + std::string(shown);
+	const bool lowest = min == std::numeric_limits<Number>::lowest();
+	const bool highest = max == std::numeric_limits<Number>::max();
+	if (!lowest && !highest)
+		return is + ", outside " + text(min) + " to " + text(max);
+	if (value < static_cast<double>(min))
+		return is + ", below " + text(min);
+	return is + ", above " + text(max);
+}
+
+/// The range check of a whole number that is not read from JSON, worded as a field's problem.
+[[nodiscard]] inline std::optional<std::string> RangeProblem(int value, int min, int max = std::numeric_limits<int>::max())
+{
+	return RangeProblem(static_cast<double>(value), std::to_string(value), min, max);
+}
+
 /// A value read from a data file, or the reasoned miss.
 template <class T>
 class Field final {
@@ -81,6 +107,8 @@ public:
 	}
 
 	[[nodiscard]] const std::string& path() const { return _path; }
+	/// There at all, null included.
+	[[nodiscard]] bool exists() const { return _value != nullptr; }
 	/// There, and not null.
 	[[nodiscard]] bool present() const { return _value != nullptr && !_value->is_null(); }
 	/// The JSON value itself, or null when missing.
@@ -103,9 +131,8 @@ public:
 			return Missing();
 		if (!_value->is_number_integer())
 			return Miss("is not a whole number");
-		const double number = _value->template get<double>();
-		if (number < min || number > max)
-			return Miss(OutOfRange(min, max, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+		if (auto problem = RangeProblem(_value->template get<double>(), _value->dump(), min, max))
+			return Miss(std::move(*problem));
 		return _value->template get<int>();
 	}
 	/// A finite number within [min, max].
@@ -117,8 +144,8 @@ public:
 		if (!_value->is_number() || !std::isfinite(_value->template get<double>()))
 			return Miss("is not a number");
 		const double number = _value->template get<double>();
-		if (number < min || number > max)
-			return Miss(OutOfRange(min, max, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()));
+		if (auto problem = RangeProblem(number, _value->dump(), min, max))
+			return Miss(std::move(*problem));
 		return static_cast<float>(number);
 	}
 	[[nodiscard]] Field<std::string> Text() const
@@ -128,6 +155,14 @@ public:
 		if (!_value->is_string())
 			return Miss("is not a text");
 		return _value->template get<std::string>();
+	}
+	/// A text with at least one character (a name, a key, an asset).
+	[[nodiscard]] Field<std::string> FilledText() const
+	{
+		Field<std::string> text = Text();
+		if (text && (*text).empty())
+			return Miss("is empty");
+		return text;
 	}
 	/// The index of the text among `names`.
 	[[nodiscard]] Field<int> OneOf(const std::vector<std::string>& names) const
@@ -166,18 +201,6 @@ private:
 	BasicFieldReader(const JsonT* value, std::string path) : _value(value), _path(std::move(path)) {}
 
 	[[nodiscard]] FieldMiss Missing() const { return Miss("is missing"); }
-
-	template <class Number>
-	[[nodiscard]] std::string OutOfRange(Number min, Number max, Number lowest, Number highest) const
-	{
-		const auto text = [](Number number) { return nlohmann::json(number).dump(); };
-		const std::string value = _value->dump();
-		if (min != lowest && max != highest)
-			return "is " + value + ", outside " + text(min) + " to " + text(max);
-		if (_value->template get<double>() < static_cast<double>(min))
-			return "is " + value + ", below " + text(min);
-		return "is " + value + ", above " + text(max);
-	}
 
 	const JsonT* _value = nullptr;
 	std::string _path;

@@ -3,12 +3,11 @@
 #include "framework/Data/BoosterDataGroup.h"
 #include "framework/Data/ConfigRecordChecks.h"
 #include "framework/Data/ConfigRecordJson.h"
+#include "framework/Data/DataFile.h"
 #include "framework/Data/EconomyConfig.h"
 #include "framework/Data/Quest/QuestGroupData.h"
 #include "framework/FeatureMechanic/GameDesignFeaturesCollection.h"
 #include "framework/Infrastracture/LoadingCurtainDisplayData.h"
-
-#include "engine/Log.h"
 
 #include <set>
 #include <utility>
@@ -48,18 +47,18 @@ void CheckEconomy(EconomyConfig& economy)
 		{"TimeToGetHeart", &EconomyConfig::TimeToGetHeart}, {"MoneyForWin", &EconomyConfig::MoneyForWin},
 		{"MoneyForWinAds", &EconomyConfig::MoneyForWinAds}, {"ReviveCost", &EconomyConfig::ReviveCost},
 		{"RefillCost", &EconomyConfig::RefillCost}};
-	for (const RecordProblem& problem : ConfigRecordChecks::CheckEconomy(economy)) {
-		ConfigRecordJson::ReportField(GameConfigs::EconomyFile, problem.field);
+	for (const FieldMiss& problem : ConfigRecordChecks::CheckEconomy(economy)) {
+		DataFile::Report(GameConfigs::EconomyFile, problem, DataFile::DefaultUsed);
 		for (const auto& [field, member] : members)
-			if (problem.field == field)
+			if (problem.path == field)
 				economy.*member = defaults.*member;
 	}
 }
 
-void RefuseRecord(const char* file, std::size_t index, const std::string& id, const RecordProblem& problem)
+void RefuseRecord(const char* file, std::size_t index, const std::string& id, const FieldMiss& problem)
 {
-	engine::Log::Error(std::string("Config ") + file + ": the field \"records[" + std::to_string(index) + "]." + problem.field +
-		"\" of the record \"" + id + "\" " + problem.problem + "; that record is skipped");
+	const FieldMiss inFile{"records[" + std::to_string(index) + "]." + problem.path, problem.problem};
+	DataFile::Report(file, inFile, "the record \"" + id + "\" is skipped");
 }
 
 // Keeps the sound quests of a group read from its file; only when none is left do the built-in ones stand in.
@@ -77,7 +76,7 @@ void KeepValidQuests(GameConfigs& configs)
 		kept.push_back(records[i]);
 	}
 	if (kept.empty()) {
-		engine::Log::Error(std::string("Config ") + GameConfigs::QuestsFile + ": no quest record is usable; the built-in quests are used");
+		DataFile::Report(GameConfigs::QuestsFile, {"records", "holds no usable quest"}, "the built-in quests are used");
 		configs.quests = GameConfigs::Defaults().quests;
 		return;
 	}
@@ -99,8 +98,11 @@ void KeepValidBoosters(GameConfigs& configs)
 			++usable;
 	}
 	if (usable != 3 || records.size() != 3) {
-		engine::Log::Error(std::string("Config ") + GameConfigs::BoostersFile + ": the group holds " + std::to_string(usable) +
-			" usable boosters, not exactly three; the built-in boosters are used");
+		DataFile::Report(GameConfigs::BoostersFile,
+			{"records",
+				"holds " + std::to_string(usable) + " usable of " + std::to_string(records.size()) +
+					" boosters, not exactly three"},
+			"the built-in boosters are used");
 		configs.boosters = GameConfigs::Defaults().boosters;
 	}
 }

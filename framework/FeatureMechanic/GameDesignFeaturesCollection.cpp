@@ -32,39 +32,42 @@ std::optional<GameDesignFeature> GameDesignFeaturesCollection::GetFeatureFor(int
 
 bool GameDesignFeaturesCollection::LoadFile(const std::string& path)
 {
-	using Data::ConfigRecordJson;
-	const auto json = ConfigRecordJson::ReadFile(path);
+	using Data::DataFile;
+	const auto json = Data::ConfigRecordJson::ReadFile(path);
 	if (!json)
 		return false;
 	const std::string where = std::filesystem::path(path).filename().string();
-	const auto entries = json->find("list");
-	if (entries == json->end() || !entries->is_array()) {
-		ConfigRecordJson::ReportField(where, "list");
+	// The list stands or falls as a whole: a feature left out would never be announced.
+	constexpr std::string_view Instead = "the built-in feature list is used";
+	const auto refuse = [&](const Data::FieldMiss& miss) {
+		DataFile::Report(where, miss, Instead);
 		return false;
-	}
+	};
+	const Data::OrderedFieldReader entries = Data::OrderedFieldReader(*json).Member("list");
+	const auto count = entries.List();
+	if (!count)
+		return refuse(count.miss());
+	const std::vector<std::string> names(FeatureNames.begin(), FeatureNames.end());
 	std::vector<FeatureMapping> loaded;
-	for (std::size_t i = 0; i < entries->size(); ++i) {
-		const auto& entry = (*entries)[i];
-		const std::string field = "list[" + std::to_string(i) + "]";
-		const auto id = entry.is_object() && entry.contains("id") && entry["id"].is_string()
-			? GameDesignFeatureFromName(entry["id"].get<std::string>())
-			: std::nullopt;
-		if (!id || !entry.contains("level") || !entry["level"].is_number_integer()) {
-			ConfigRecordJson::ReportField(where, field);
-			return false;
-		}
-		const FeatureMapping mapping{*id, entry["level"].get<int>()};
+	for (std::size_t i = 0; i < *count; ++i) {
+		const Data::OrderedFieldReader entry = entries.Item(i);
+		if (const auto object = entry.Object(); !object)
+			return refuse(object.miss());
+		const auto id = entry.Member("id").OneOf(names);
+		if (!id)
+			return refuse(id.miss());
+		const auto level = entry.Member("level").Int(1);
+		if (!level)
+			return refuse(level.miss());
+		const FeatureMapping mapping{static_cast<GameDesignFeature>(*id), *level};
 		// The next-feature query takes the first match in list order, so the levels must climb, and a feature
 		// listed twice would be announced twice.
-		if (mapping.level < 1 || (!loaded.empty() && mapping.level <= loaded.back().level)) {
-			ConfigRecordJson::ReportField(where, field + ".level");
-			return false;
-		}
+		if (!loaded.empty() && mapping.level <= loaded.back().level)
+			return refuse(entry.Member("level").Miss("is " + std::to_string(mapping.level) + ", not above the level before it, " +
+				std::to_string(loaded.back().level)));
 		for (const FeatureMapping& earlier : loaded)
-			if (earlier.id == mapping.id) {
-				ConfigRecordJson::ReportField(where, field + ".id");
-				return false;
-			}
+			if (earlier.id == mapping.id)
+				return refuse(entry.Member("id").Miss("names a feature listed before"));
 		loaded.push_back(mapping);
 	}
 	list = std::move(loaded);

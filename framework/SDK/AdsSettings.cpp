@@ -1,6 +1,6 @@
 #include "framework/SDK/AdsSettings.h"
 
-#include "framework/Data/DataFieldChecks.h"
+#include "framework/Data/DataFile.h"
 
 #include "engine/Log.h"
 
@@ -8,13 +8,20 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 
 namespace Kestrane::Infastructure {
 
 namespace {
 
-using Kestrane::Data::DataFieldChecks;
+using Kestrane::Data::DataFile;
+using Reader = Kestrane::Data::OrderedFieldReader;
+
+// Every member is optional: an absent one keeps its default quietly.
+template <class T>
+void ReadOptional(const Reader& at, const Kestrane::Data::Field<T>& field, T& target, const std::string& path)
+{
+	DataFile::Keep(field, at, target, path, DataFile::Absent::Quiet);
+}
 
 // Each field is checked on its own: one of the wrong kind or out of range keeps its default with an error
 // naming the file and the field, and the others still apply.
@@ -22,28 +29,37 @@ void ReadFile(const std::string& path, AdsSettings& settings)
 {
 	if (path.empty())
 		return;
-	const auto json = DataFieldChecks::ReadObjectFile(path);
+	const auto json = DataFile::ReadObject(path, "its values are skipped", DataFile::Absent::Quiet);
 	if (!json)
 		return;
-	DataFieldChecks::ReadText(*json, path, "AnalyticsKey", settings.config.AnalyticsKey);
-	DataFieldChecks::ReadText(*json, path, "AttributionKey", settings.config.AttributionKey);
-	DataFieldChecks::ReadText(*json, path, "RewardedUnitId", settings.units.RewardedUnitId);
-	DataFieldChecks::ReadText(*json, path, "BannerUnitId", settings.units.BannerUnitId);
-	DataFieldChecks::ReadText(*json, path, "InterstitialUnitId", settings.units.InterstitialUnitId);
-	const auto local = json->find("LocalAd");
-	if (local == json->end() || local->is_null())
+	const Reader root(*json);
+	const auto text = [&](const char* name, std::string& target) {
+		const Reader at = root.Member(name);
+		ReadOptional(at, at.Text(), target, path);
+	};
+	text("AnalyticsKey", settings.config.AnalyticsKey);
+	text("AttributionKey", settings.config.AttributionKey);
+	text("RewardedUnitId", settings.units.RewardedUnitId);
+	text("BannerUnitId", settings.units.BannerUnitId);
+	text("InterstitialUnitId", settings.units.InterstitialUnitId);
+	const Reader local = root.Member("LocalAd");
+	if (!local.present())
 		return;
-	if (!local->is_object()) {
-		DataFieldChecks::Report(path, "LocalAd", "is not an object", "the local advertisement keeps its defaults");
+	if (const auto object = local.Object(); !object) {
+		DataFile::Report(path, object.miss(), "the local advertisement keeps its defaults");
 		return;
 	}
 	// A day is far beyond any advertisement; larger values are a typing slip.
-	constexpr double LongestSeconds = 24.0 * 60.0 * 60.0;
+	constexpr float LongestSeconds = 24.0F * 60.0F * 60.0F;
 	LocalAdOptions& options = settings.localAd;
-	DataFieldChecks::ReadFloat(*local, path, "LocalAd.loadSeconds", options.loadSeconds, 0.0, LongestSeconds);
-	DataFieldChecks::ReadFloat(*local, path, "LocalAd.adSeconds", options.adSeconds, 0.0, LongestSeconds);
-	DataFieldChecks::ReadBool(*local, path, "LocalAd.grantReward", options.grantReward);
-	DataFieldChecks::ReadInt(*local, path, "LocalAd.failingLoads", options.failingLoads, 0, std::numeric_limits<int>::max());
+	const Reader load = local.Member("loadSeconds");
+	ReadOptional(load, load.Float(0.0F, LongestSeconds), options.loadSeconds, path);
+	const Reader ad = local.Member("adSeconds");
+	ReadOptional(ad, ad.Float(0.0F, LongestSeconds), options.adSeconds, path);
+	const Reader reward = local.Member("grantReward");
+	ReadOptional(reward, reward.Bool(), options.grantReward, path);
+	const Reader failing = local.Member("failingLoads");
+	ReadOptional(failing, failing.Int(0), options.failingLoads, path);
 }
 
 void ReadEnvironment(const char* name, std::string& target)

@@ -134,18 +134,18 @@ bool RecordsAreUsable(const Records& records, const Parser::SpreadsheetPage& pag
 	using Kestrane::Data::ConfigRecordChecks;
 	bool ok = true;
 	for (const auto& problem : ConfigRecordChecks::CheckEconomy(records.economy)) {
-		RefuseCell(RowOf(page, records.economy.GetId()), problem.field, "the value " + problem.problem);
+		RefuseCell(RowOf(page, records.economy.GetId()), problem.path, "the value " + problem.problem);
 		ok = false;
 	}
 	for (const auto& booster : records.boosters.records())
 		if (const auto problem = ConfigRecordChecks::CheckBooster(*booster)) {
-			RefuseCell(RowOf(page, booster->id), problem->field, "the value " + problem->problem);
+			RefuseCell(RowOf(page, booster->id), problem->path, "the value " + problem->problem);
 			ok = false;
 		}
 	std::set<std::string> ids;
 	for (const auto& quest : records.quests.records()) {
 		if (const auto problem = ConfigRecordChecks::CheckQuest(*quest, ids)) {
-			RefuseCell(RowOf(page, quest->id), problem->field, "the value " + problem->problem);
+			RefuseCell(RowOf(page, quest->id), problem->path, "the value " + problem->problem);
 			ok = false;
 		}
 		ids.insert(quest->id);
@@ -206,11 +206,13 @@ int SheetSyncTool::Run(const std::string& assetsDir, const std::string& sheetId,
 
 	if (!RecordsAreUsable(records, *page))
 		return 1;
-	bool ok = WriteIfChanged(configDir / GameConfigs::EconomyFile, economyBefore, ConfigRecordJson::WriteRecord(records.economy), out);
-	ok = WriteIfChanged(configDir / GameConfigs::BoostersFile, boostersBefore, ConfigRecordJson::WriteGroup(records.boosters), out) && ok;
-	ok = WriteIfChanged(configDir / GameConfigs::QuestsFile, questsBefore, ConfigRecordJson::WriteGroup(records.quests), out) && ok;
-	if (economyBefore == ConfigRecordJson::WriteRecord(records.economy) && boostersBefore == ConfigRecordJson::WriteGroup(records.boosters) &&
-		questsBefore == ConfigRecordJson::WriteGroup(records.quests))
+	const auto economy = ConfigRecordJson::WriteRecord(records.economy);
+	const auto boosters = ConfigRecordJson::WriteGroup(records.boosters);
+	const auto quests = ConfigRecordJson::WriteGroup(records.quests);
+	bool ok = WriteIfChanged(configDir / GameConfigs::EconomyFile, economyBefore, economy, out);
+	ok = WriteIfChanged(configDir / GameConfigs::BoostersFile, boostersBefore, boosters, out) && ok;
+	ok = WriteIfChanged(configDir / GameConfigs::QuestsFile, questsBefore, quests, out) && ok;
+	if (economyBefore == economy && boostersBefore == boosters && questsBefore == quests)
 		out << "No changes\n";
 	return ok ? 0 : 1;
 }

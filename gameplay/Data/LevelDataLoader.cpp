@@ -2,7 +2,7 @@
 
 #include "gameplay/Data/LevelJson.h"
 
-#include "framework/Data/ConfigRecordJson.h"
+#include "framework/Data/DataFile.h"
 
 #include "engine/Log.h"
 
@@ -15,13 +15,8 @@ namespace Kestrane::Data {
 
 namespace {
 
-using Json = LevelJson::Json;
+using Reader = LevelJson::Reader;
 using GameLogic::PlaceIdentifier;
-
-void ReportField(const std::string& file, const std::string& field, const std::string& outcome)
-{
-	engine::Log::Error("Level " + file + ": the field \"" + field + "\" is missing or malformed; " + outcome);
-}
 
 // A level name comes from a data file and becomes a path, so it may only name a file beside the list.
 bool IsPlainName(const std::string& name)
@@ -38,48 +33,51 @@ std::shared_ptr<LevelData> BrokenSlot(const std::string& name, const std::string
 	return slot;
 }
 
-LevelDataList::Levels LoadNamedLevels(const Json& list, const char* field, const std::filesystem::path& levelsDir,
+LevelDataList::Levels LoadNamedLevels(const Reader& names, const std::filesystem::path& levelsDir,
 	const LevelDataLoader::SeatCounter& seats, const IdentifiersGOPath* identifiers)
 {
 	LevelDataList::Levels levels;
-	const auto names = list.find(field);
-	if (names == list.end() || !names->is_array()) {
-		ReportField(LevelDataLoader::LevelListFile, field, "the list is taken as empty");
+	const auto count = names.List();
+	if (!count) {
+		DataFile::Report(LevelDataLoader::LevelListFile, count.miss(), "the list is taken as empty");
 		return levels;
 	}
-	for (std::size_t i = 0; i < names->size(); ++i) {
-		const Json& name = (*names)[i];
-		const std::string slotField = std::string(field) + "[" + std::to_string(i) + "]";
-		if (!name.is_string() || !IsPlainName(name.get<std::string>())) {
-			ReportField(LevelDataLoader::LevelListFile, slotField, "the level is skipped");
-			levels.push_back(BrokenSlot(slotField, std::string("Level ") + LevelDataLoader::LevelListFile + ": the field \"" +
-				slotField + "\" names no level file"));
+	for (std::size_t i = 0; i < *count; ++i) {
+		const Reader slot = names.Item(i);
+		Field<std::string> name = slot.Text();
+		if (name && !IsPlainName(*name))
+			name = slot.Miss("is \"" + *name + "\", which names no level file beside the list");
+		if (!name) {
+			DataFile::Report(LevelDataLoader::LevelListFile, name.miss(), "the level is skipped");
+			// Played, the slot says why it is broken and what stands in; see LevelDataList::GetLevel.
+			levels.push_back(BrokenSlot(slot.path(),
+				std::string(LevelDataLoader::LevelListFile) + ": the field \"" + slot.path() + "\" " + name.miss().problem));
 			continue;
 		}
-		const std::string levelName = name.get<std::string>();
+		const std::string levelName = *name;
 		if (auto level = LevelDataLoader::LoadLevel(levelsDir / (levelName + ".json"), seats, identifiers))
 			levels.push_back(std::move(level));
 		else
-			levels.push_back(BrokenSlot(levelName, "Level " + levelName + ".json could not be read (see the errors at start)"));
+			levels.push_back(BrokenSlot(levelName, levelName + ".json: the level could not be read (see the errors at start)"));
 	}
 	return levels;
 }
 
-std::vector<IdentifierGOPathData> LoadRows(const Json& table, const char* field, const std::string& file)
+std::vector<IdentifierGOPathData> LoadRows(const Reader& table, const char* field, const std::string& file)
 {
 	std::vector<IdentifierGOPathData> rows;
-	const auto list = table.find(field);
-	if (list == table.end() || !list->is_array()) {
-		ReportField(file, field, "the built-in templates are used");
+	const Reader list = table.Member(field);
+	const auto count = list.List();
+	if (!count) {
+		DataFile::Report(file, count.miss(), "the built-in templates are used");
 		return field == std::string("_animalsIdentifiers") ? LevelDataLoader::DefaultIdentifiers()->animalsIdentifiers()
 														   : LevelDataLoader::DefaultIdentifiers()->busesIdentifiers();
 	}
-	for (std::size_t i = 0; i < list->size(); ++i) {
-		const std::string rowField = std::string(field) + "[" + std::to_string(i) + "]";
+	for (std::size_t i = 0; i < *count; ++i) {
 		try {
-			rows.push_back(LevelJson::ReadGOPathRow((*list)[i], rowField));
+			rows.push_back(LevelJson::ReadGOPathRow(list.Item(i)));
 		} catch (const LevelFieldError& error) {
-			ReportField(file, error.field, "the row is skipped");
+			DataFile::Report(file, error.miss, "the row is skipped");
 		}
 	}
 	return rows;
@@ -101,15 +99,16 @@ std::shared_ptr<LevelDataList> LevelDataLoader::LoadLevelList(
 {
 	LevelDataList::Levels initLevels;
 	LevelDataList::Levels loopLevels;
-	if (const auto list = ConfigRecordJson::ReadFile(levelsDir / LevelListFile)) {
-		initLevels = LoadNamedLevels(*list, "_initLevels", levelsDir, seats, identifiers);
-		loopLevels = LoadNamedLevels(*list, "_loopLevels", levelsDir, seats, identifiers);
+	if (const auto list = DataFile::ReadObject(levelsDir / LevelListFile, "the list is taken as empty")) {
+		const Reader root(*list);
+		initLevels = LoadNamedLevels(root.Member("_initLevels"), levelsDir, seats, identifiers);
+		loopLevels = LoadNamedLevels(root.Member("_loopLevels"), levelsDir, seats, identifiers);
 	}
 	const auto playable = [](const LevelDataList::Levels& levels) {
 		return std::any_of(levels.begin(), levels.end(), [](const auto& level) { return level->brokenReason.empty(); });
 	};
 	if (!playable(initLevels) && !playable(loopLevels)) {
-		engine::Log::Error(std::string("Level ") + LevelListFile + ": no level could be read; the built-in level is used");
+		engine::Log::Error(std::string(LevelListFile) + ": no level could be read; the built-in level is used");
 		initLevels.push_back(FallbackLevel());
 	}
 	return std::make_shared<LevelDataList>(std::move(initLevels), std::move(loopLevels));
@@ -118,27 +117,26 @@ std::shared_ptr<LevelDataList> LevelDataLoader::LoadLevelList(
 std::shared_ptr<LevelData> LevelDataLoader::LoadLevel(
 	const std::filesystem::path& file, const SeatCounter& seats, const IdentifiersGOPath* identifiers)
 {
+	constexpr std::string_view Skipped = "the level is skipped";
 	const std::string fileName = file.filename().string();
-	const auto json = ConfigRecordJson::ReadFile(file);
-	if (!json) {
-		engine::Log::Error("Level " + fileName + ": the level is skipped");
+	const auto json = DataFile::ReadObject(file, Skipped);
+	if (!json)
 		return nullptr;
-	}
 	auto level = std::make_shared<LevelData>();
 	try {
-		*level = LevelJson::ReadLevel(*json);
+		*level = LevelJson::ReadLevel(Reader(*json));
 	} catch (const LevelFieldError& error) {
-		ReportField(fileName, error.field, "the level is skipped");
+		DataFile::Report(fileName, error.miss, Skipped);
 		return nullptr;
 	}
 	level->name = file.stem().string();
 	if (identifiers != nullptr)
 		if (const auto missing = FindMissingTemplate(*level, *identifiers)) {
-			engine::Log::Error("Level " + fileName + ": " + *missing + "; the level is skipped");
+			engine::Log::Error(fileName + ": " + *missing + "; the level is skipped");
 			return nullptr;
 		}
 	if (const auto mismatch = FindSeatMismatch(*level, seats)) {
-		engine::Log::Error("Level " + fileName + ": " + *mismatch + "; the level is skipped");
+		engine::Log::Error(fileName + ": " + *mismatch + "; the level is skipped");
 		return nullptr;
 	}
 	return level;
@@ -156,8 +154,8 @@ std::optional<std::string> LevelDataLoader::FindMissingTemplate(const LevelData&
 	const auto& animals = identifiers.animalsIdentifiers();
 	for (std::size_t i = 0; i < level.AnimalSpawnData().size(); ++i)
 		if (missing(level.AnimalSpawnData()[i].PlaceIdentifier, animals))
-			return report("_animalsSpawnData[" + std::to_string(i) + "].PlaceIdentifier", level.AnimalSpawnData()[i].PlaceIdentifier,
-				"_animalsIdentifiers");
+			return report("_animalsSpawnData[" + std::to_string(i) + "].PlaceIdentifier",
+				level.AnimalSpawnData()[i].PlaceIdentifier, "_animalsIdentifiers");
 	for (std::size_t i = 0; i < level.LittleHouseSpawnData().size(); ++i)
 		for (std::size_t j = 0; j < level.LittleHouseSpawnData()[i].PlaceIdentifiers.size(); ++j)
 			if (missing(level.LittleHouseSpawnData()[i].PlaceIdentifiers[j], animals))
@@ -198,8 +196,8 @@ std::optional<std::string> LevelDataLoader::FindSeatMismatch(const LevelData& le
 	for (const auto& [which, count] : buses)
 		animals.try_emplace(which, 0);
 	for (const auto& [which, count] : animals) {
-		const PlaceIdentifier identifier{static_cast<GameLogic::TextureIdentifier>(which.second),
-			static_cast<GameLogic::TypeIdentifier>(which.first)};
+		const PlaceIdentifier identifier{
+			static_cast<GameLogic::TextureIdentifier>(which.second), static_cast<GameLogic::TypeIdentifier>(which.first)};
 		const int perBus = seatsOf ? seatsOf(identifier) : BusSeatCount;
 		const int seats = buses.contains(which) ? buses.at(which) * perBus : 0;
 		if (seats != count) {
@@ -212,30 +210,29 @@ std::optional<std::string> LevelDataLoader::FindSeatMismatch(const LevelData& le
 
 std::shared_ptr<IdentifiersGOPath> LevelDataLoader::LoadIdentifiers(const std::filesystem::path& file)
 {
-	const auto json = ConfigRecordJson::ReadFile(file);
+	const auto json = DataFile::ReadObject(file, "the built-in templates are used");
 	if (!json)
 		return DefaultIdentifiers();
 	const std::string fileName = file.filename().string();
-	return std::make_shared<IdentifiersGOPath>(LoadRows(*json, "_animalsIdentifiers", fileName),
-		LoadRows(*json, "_busesIdentifiers", fileName));
+	const Reader root(*json);
+	return std::make_shared<IdentifiersGOPath>(
+		LoadRows(root, "_animalsIdentifiers", fileName), LoadRows(root, "_busesIdentifiers", fileName));
 }
 
 std::shared_ptr<DesignElementReferences> LevelDataLoader::LoadDesignElements(const std::filesystem::path& file)
 {
 	auto references = std::make_shared<DesignElementReferences>();
-	const auto json = ConfigRecordJson::ReadFile(file);
+	const auto json = DataFile::ReadObject(file, "the built-in design elements are used");
 	if (!json)
 		return references;
+	const Reader root(*json);
 	const std::pair<const char*, engine::AssetReference DesignElementReferences::*> fields[] = {
 		{"BoxAssetReference", &DesignElementReferences::BoxAssetReference},
 		{"LittleHouseAssetReference", &DesignElementReferences::LittleHouseAssetReference},
 		{"ConveyerAssetReference", &DesignElementReferences::ConveyerAssetReference}};
 	for (const auto& [field, member] : fields) {
-		const auto value = json->find(field);
-		if (value == json->end() || !value->is_string() || value->get<std::string>().empty())
-			ReportField(file.filename().string(), field, "its default is used");
-		else
-			(*references).*member = engine::AssetReference{value->get<std::string>()};
+		const Reader at = root.Member(field);
+		DataFile::Keep(at.FilledText(), at, ((*references).*member).key, file.filename().string());
 	}
 	return references;
 }
@@ -246,8 +243,8 @@ std::shared_ptr<IdentifiersGOPath> LevelDataLoader::DefaultIdentifiers()
 	std::vector<IdentifierGOPathData> buses;
 	for (std::size_t type = 0; type < GameLogic::TypeIdentifierNames.size(); ++type)
 		for (std::size_t texture = 0; texture < GameLogic::TextureIdentifierNames.size(); ++texture) {
-			const PlaceIdentifier identifier{static_cast<GameLogic::TextureIdentifier>(texture),
-				static_cast<GameLogic::TypeIdentifier>(type)};
+			const PlaceIdentifier identifier{
+				static_cast<GameLogic::TextureIdentifier>(texture), static_cast<GameLogic::TypeIdentifier>(type)};
 			animals.push_back({identifier, {"Animals/" + identifier.ToString()}});
 			buses.push_back({identifier, {"Buses/" + identifier.ToString()}});
 		}

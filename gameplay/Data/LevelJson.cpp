@@ -1,178 +1,119 @@
 #include "gameplay/Data/LevelJson.h"
 
-#include <cmath>
 #include <vector>
 
 namespace Kestrane::Data {
 
 namespace {
 
-using Json = LevelJson::Json;
+using Reader = LevelJson::Reader;
 
-std::string Join(const std::string& parent, const char* name)
-{
-	return parent.empty() ? std::string(name) : parent + "." + name;
-}
+std::vector<std::string> Names(const auto& names) { return {names.begin(), names.end()}; }
 
-std::string Item(const std::string& field, std::size_t index)
-{
-	return field + "[" + std::to_string(index) + "]";
-}
-
-float Number(const Json& object, const char* name, const std::string& field)
-{
-	const Json& value = LevelJson::Member(object, name, field);
-	if (!value.is_number() || !std::isfinite(value.get<double>()))
-		throw LevelFieldError(Join(field, name));
-	return static_cast<float>(value.get<double>());
-}
-
-std::vector<GameLogic::PlaceIdentifier> ReadIdentifiers(const Json& object, const char* name, const std::string& field)
+std::vector<GameLogic::PlaceIdentifier> ReadIdentifiers(const Reader& list)
 {
 	std::vector<GameLogic::PlaceIdentifier> identifiers;
-	const Json& list = LevelJson::Array(object, name, field);
-	for (std::size_t i = 0; i < list.size(); ++i)
-		identifiers.push_back(LevelJson::ReadIdentifier(list[i], Item(Join(field, name), i)));
+	const std::size_t count = LevelJson::Take(list.List());
+	for (std::size_t i = 0; i < count; ++i)
+		identifiers.push_back(LevelJson::ReadIdentifier(list.Item(i)));
 	return identifiers;
 }
 
-template <class Record, class Reader>
-std::vector<Record> ReadList(const Json& object, const char* name, Reader reader)
+template <class Record, class ReadRecord>
+std::vector<Record> ReadList(const Reader& list, ReadRecord read)
 {
 	std::vector<Record> records;
-	const Json& list = LevelJson::Array(object, name, "");
-	for (std::size_t i = 0; i < list.size(); ++i) {
-		const std::string field = Item(name, i);
-		if (!list[i].is_object())
-			throw LevelFieldError(field);
-		records.push_back(reader(list[i], field));
+	const std::size_t count = LevelJson::Take(list.List());
+	for (std::size_t i = 0; i < count; ++i) {
+		const Reader item = list.Item(i);
+		(void)LevelJson::Take(item.Object());
+		records.push_back(read(item));
 	}
 	return records;
 }
 
-AnimalSpawnData ReadAnimal(const Json& item, const std::string& field)
+AnimalSpawnData ReadAnimal(const Reader& item)
 {
 	AnimalSpawnData record;
-	record.PlaceIdentifier =
-		LevelJson::ReadIdentifier(LevelJson::Member(item, "PlaceIdentifier", field), Join(field, "PlaceIdentifier"));
-	record.Positon = LevelJson::ReadVector(LevelJson::Member(item, "Positon", field), Join(field, "Positon"));
-	record.Quaternion =
-		LevelJson::ReadQuaternion(LevelJson::Member(item, "Quaternion", field), Join(field, "Quaternion"));
-	const Json& hiding = LevelJson::Member(item, "IsHiding", field);
-	if (!hiding.is_boolean())
-		throw LevelFieldError(Join(field, "IsHiding"));
-	record.IsHiding = hiding.get<bool>();
+	record.PlaceIdentifier = LevelJson::ReadIdentifier(item.Member("PlaceIdentifier"));
+	record.Positon = LevelJson::ReadVector(item.Member("Positon"));
+	record.Quaternion = LevelJson::ReadQuaternion(item.Member("Quaternion"));
+	record.IsHiding = LevelJson::Take(item.Member("IsHiding").Bool());
 	return record;
 }
 
-BusSpawnData ReadBus(const Json& item, const std::string& field)
-{
-	return BusSpawnData{
-		LevelJson::ReadIdentifier(LevelJson::Member(item, "PlaceIdentifier", field), Join(field, "PlaceIdentifier"))};
-}
+BusSpawnData ReadBus(const Reader& item) { return BusSpawnData{LevelJson::ReadIdentifier(item.Member("PlaceIdentifier"))}; }
 
-LittleHouseSpawnData ReadHouse(const Json& item, const std::string& field)
+LittleHouseSpawnData ReadHouse(const Reader& item)
 {
 	LittleHouseSpawnData record;
-	record.Position = LevelJson::ReadVector(LevelJson::Member(item, "Position", field), Join(field, "Position"));
-	record.Rotation = LevelJson::ReadQuaternion(LevelJson::Member(item, "Rotation", field), Join(field, "Rotation"));
-	record.PlaceIdentifiers = ReadIdentifiers(item, "PlaceIdentifiers", field);
+	record.Position = LevelJson::ReadVector(item.Member("Position"));
+	record.Rotation = LevelJson::ReadQuaternion(item.Member("Rotation"));
+	record.PlaceIdentifiers = ReadIdentifiers(item.Member("PlaceIdentifiers"));
 	return record;
 }
 
-ConveyerSpawnData ReadBelt(const Json& item, const std::string& field)
+ConveyerSpawnData ReadBelt(const Reader& item)
 {
 	ConveyerSpawnData record;
-	record.Position = LevelJson::ReadVector(LevelJson::Member(item, "Position", field), Join(field, "Position"));
-	record.Quaternion =
-		LevelJson::ReadQuaternion(LevelJson::Member(item, "Quaternion", field), Join(field, "Quaternion"));
-	record.PlaceIdentifiers = ReadIdentifiers(item, "PlaceIdentifiers", field);
+	record.Position = LevelJson::ReadVector(item.Member("Position"));
+	record.Quaternion = LevelJson::ReadQuaternion(item.Member("Quaternion"));
+	record.PlaceIdentifiers = ReadIdentifiers(item.Member("PlaceIdentifiers"));
 	return record;
 }
 
 }
 
-const Json& LevelJson::Member(const Json& object, const char* name, const std::string& field)
+GameLogic::PlaceIdentifier LevelJson::ReadIdentifier(const Reader& at)
 {
-	if (!object.is_object())
-		throw LevelFieldError(field.empty() ? std::string(name) : field);
-	const auto it = object.find(name);
-	if (it == object.end())
-		throw LevelFieldError(Join(field, name));
-	return *it;
-}
-
-const Json& LevelJson::Array(const Json& object, const char* name, const std::string& field)
-{
-	const Json& value = Member(object, name, field);
-	if (!value.is_array())
-		throw LevelFieldError(Join(field, name));
-	return value;
-}
-
-std::string LevelJson::ReadText(const Json& object, const std::string& field)
-{
-	if (!object.is_string() || object.get<std::string>().empty())
-		throw LevelFieldError(field);
-	return object.get<std::string>();
-}
-
-GameLogic::PlaceIdentifier LevelJson::ReadIdentifier(const Json& object, const std::string& field)
-{
-	const Json& texture = Member(object, "TextureIdentifier", field);
-	const Json& type = Member(object, "TypeIdentifier", field);
+	(void)Take(at.Object());
 	GameLogic::PlaceIdentifier identifier;
-	const auto textureValue = texture.is_string() ? GameLogic::TryParseTextureIdentifier(texture.get<std::string>())
-												  : std::nullopt;
-	if (!textureValue)
-		throw LevelFieldError(Join(field, "TextureIdentifier"));
-	const auto typeValue = type.is_string() ? GameLogic::TryParseTypeIdentifier(type.get<std::string>()) : std::nullopt;
-	if (!typeValue)
-		throw LevelFieldError(Join(field, "TypeIdentifier"));
-	identifier.TextureIdentifier = *textureValue;
-	identifier.TypeIdentifier = *typeValue;
+	identifier.TextureIdentifier = static_cast<GameLogic::TextureIdentifier>(
+		Take(at.Member("TextureIdentifier").OneOf(Names(GameLogic::TextureIdentifierNames))));
+	identifier.TypeIdentifier =
+		static_cast<GameLogic::TypeIdentifier>(Take(at.Member("TypeIdentifier").OneOf(Names(GameLogic::TypeIdentifierNames))));
 	return identifier;
 }
 
-engine::Vector3 LevelJson::ReadVector(const Json& object, const std::string& field)
+engine::Vector3 LevelJson::ReadVector(const Reader& at)
 {
-	if (!object.is_object())
-		throw LevelFieldError(field);
-	return {Number(object, "x", field), Number(object, "y", field), Number(object, "z", field)};
+	(void)Take(at.Object());
+	return {Take(at.Member("x").Float()), Take(at.Member("y").Float()), Take(at.Member("z").Float())};
 }
 
-engine::Quaternion LevelJson::ReadQuaternion(const Json& object, const std::string& field)
+engine::Quaternion LevelJson::ReadQuaternion(const Reader& at)
 {
-	if (!object.is_object())
-		throw LevelFieldError(field);
-	const engine::Quaternion rotation(Number(object, "w", field), Number(object, "x", field),
-		Number(object, "y", field), Number(object, "z", field));
+	(void)Take(at.Object());
+	// Read in the file's order, so the first bad one is named.
+	const float x = Take(at.Member("x").Float());
+	const float y = Take(at.Member("y").Float());
+	const float z = Take(at.Member("z").Float());
+	const float w = Take(at.Member("w").Float());
+	const engine::Quaternion rotation(w, x, y, z);
 	// A zero rotation has no direction to face; hand-typed values are kept as close to unit length as given.
 	const float length = glm::length(rotation);
 	if (length < 1e-5F)
-		throw LevelFieldError(field);
+		throw LevelFieldError(at.Miss("has no length, so it is no rotation"));
 	return rotation / length;
 }
 
-IdentifierGOPathData LevelJson::ReadGOPathRow(const Json& object, const std::string& field)
+IdentifierGOPathData LevelJson::ReadGOPathRow(const Reader& row)
 {
-	IdentifierGOPathData row;
-	row.PlaceIdentifier = ReadIdentifier(Member(object, "PlaceIdentifier", field), Join(field, "PlaceIdentifier"));
-	row.assetReference.key = ReadText(Member(object, "assetReference", field), Join(field, "assetReference"));
-	return row;
+	(void)Take(row.Object());
+	IdentifierGOPathData data;
+	data.PlaceIdentifier = ReadIdentifier(row.Member("PlaceIdentifier"));
+	data.assetReference.key = Take(row.Member("assetReference").FilledText());
+	return data;
 }
 
-LevelData LevelJson::ReadLevel(const Json& object)
+LevelData LevelJson::ReadLevel(const Reader& root)
 {
 	LevelData level;
-	const Json& hard = Member(object, "IsHardLevel", "");
-	if (!hard.is_boolean())
-		throw LevelFieldError("IsHardLevel");
-	level.IsHardLevel = hard.get<bool>();
-	level.SetAnimalSpawnData(ReadList<AnimalSpawnData>(object, "_animalsSpawnData", ReadAnimal));
-	level.SetBusSpawnData(ReadList<BusSpawnData>(object, "_busSpawnData", ReadBus));
-	level.SetLittleHouseSpawnData(ReadList<LittleHouseSpawnData>(object, "_littleHouseSpawnData", ReadHouse));
-	level.SetConveyerSpawnData(ReadList<ConveyerSpawnData>(object, "_conveyerSpawnData", ReadBelt));
+	level.IsHardLevel = Take(root.Member("IsHardLevel").Bool());
+	level.SetAnimalSpawnData(ReadList<AnimalSpawnData>(root.Member("_animalsSpawnData"), ReadAnimal));
+	level.SetBusSpawnData(ReadList<BusSpawnData>(root.Member("_busSpawnData"), ReadBus));
+	level.SetLittleHouseSpawnData(ReadList<LittleHouseSpawnData>(root.Member("_littleHouseSpawnData"), ReadHouse));
+	level.SetConveyerSpawnData(ReadList<ConveyerSpawnData>(root.Member("_conveyerSpawnData"), ReadBelt));
 	return level;
 }
 

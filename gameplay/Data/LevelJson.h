@@ -2,19 +2,18 @@
 #include "gameplay/Data/IdentifierGOPathData.h"
 #include "gameplay/Data/LevelData.h"
 
-#include <nlohmann/json.hpp>
+#include "framework/Data/FieldReader.h"
 
 #include <stdexcept>
-#include <string>
 
 namespace Kestrane::Data {
 
-/// A field of a level file that is missing or malformed; `field` is its path in the file
-/// ("_animalsSpawnData[2].Positon.x").
+/// A field of a level file that cannot be read: the miss says which field ("_animalsSpawnData[2].Positon.x")
+/// and why. Thrown so that the first bad field ends the read of a record, however deep it lies.
 class LevelFieldError final : public std::runtime_error {
 public:
-	explicit LevelFieldError(std::string fieldPath) : std::runtime_error(fieldPath), field(std::move(fieldPath)) {}
-	std::string field;
+	explicit LevelFieldError(FieldMiss fieldMiss) : std::runtime_error(fieldMiss.path), miss(std::move(fieldMiss)) {}
+	FieldMiss miss;
 };
 
 /// Reads the level records from their JSON form, which uses the records' own field names. Identities are
@@ -22,19 +21,22 @@ public:
 /// {"x", "y", "z", "w"} (normalised on reading). Every reader throws LevelFieldError naming the bad field.
 class LevelJson final {
 public:
-	using Json = nlohmann::ordered_json;
+	using Reader = OrderedFieldReader;
 
-	[[nodiscard]] static LevelData ReadLevel(const Json& object);
-	[[nodiscard]] static IdentifierGOPathData ReadGOPathRow(const Json& object, const std::string& field);
-	[[nodiscard]] static GameLogic::PlaceIdentifier ReadIdentifier(const Json& object, const std::string& field);
-	[[nodiscard]] static engine::Vector3 ReadVector(const Json& object, const std::string& field);
-	[[nodiscard]] static engine::Quaternion ReadQuaternion(const Json& object, const std::string& field);
-	[[nodiscard]] static std::string ReadText(const Json& object, const std::string& field);
+	[[nodiscard]] static LevelData ReadLevel(const Reader& root);
+	[[nodiscard]] static IdentifierGOPathData ReadGOPathRow(const Reader& row);
+	[[nodiscard]] static GameLogic::PlaceIdentifier ReadIdentifier(const Reader& at);
+	[[nodiscard]] static engine::Vector3 ReadVector(const Reader& at);
+	[[nodiscard]] static engine::Quaternion ReadQuaternion(const Reader& at);
 
-	/// The member `name` of `object`, or a LevelFieldError naming `field`.
-	[[nodiscard]] static const Json& Member(const Json& object, const char* name, const std::string& field);
-	/// The member `name` of `object` as an array.
-	[[nodiscard]] static const Json& Array(const Json& object, const char* name, const std::string& field);
+	/// The field's value, or the LevelFieldError of its miss.
+	template <class T>
+	[[nodiscard]] static T Take(const Field<T>& field)
+	{
+		if (!field)
+			throw LevelFieldError(field.miss());
+		return *field;
+	}
 };
 
 }

@@ -1,6 +1,6 @@
 #include "framework/SDK/Consent/ConsentDialog.h"
 
-#include "framework/Data/DataFieldChecks.h"
+#include "framework/Data/DataFile.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -36,11 +36,13 @@ std::optional<bool> ConsentDialog::ConfiguredAnswer(const std::string& dataDir)
 	if (dataDir.empty())
 		return std::nullopt;
 	const std::filesystem::path file = std::filesystem::path(dataDir) / "settings.json";
-	const auto json = Kestrane::Data::DataFieldChecks::ReadObjectFile(file);
+	using Kestrane::Data::DataFile;
+	const auto json = DataFile::ReadObject(file, "its values are skipped", DataFile::Absent::Quiet);
 	if (!json)
 		return std::nullopt;
 	std::string answer;
-	Kestrane::Data::DataFieldChecks::ReadText(*json, file.string(), "consentAnswer", answer);
+	const auto at = Kestrane::Data::OrderedFieldReader(*json).Member("consentAnswer");
+	DataFile::Keep(at.Text(), at, answer, file.string(), DataFile::Absent::Quiet);
 	return answer.empty() ? std::nullopt : ReadAnswer(answer);
 }
 

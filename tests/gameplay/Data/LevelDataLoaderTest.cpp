@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Kestrane::Data {
 namespace {
@@ -81,51 +82,84 @@ TEST_F(LevelDataLoaderFiles, ReadsEveryFieldOfALevel)
 	ASSERT_EQ(level->BusSpawnData().size(), 1U);
 }
 
+// Each broken variant of the good level against the one error line it gives: the file, the field's path, the
+// exact problem, and that the level is skipped.
 TEST_F(LevelDataLoaderFiles, ABadLevelIsSkippedWithTheFileAndFieldNamed)
 {
 	struct Case {
 		const char* name;
 		std::string text;
-		const char* message;
+		std::string message;
 	};
 	const std::string cow = R"({"TextureIdentifier": "First", "TypeIdentifier": "Cow"})";
+	const std::string path = (_dir / "Bad.json").string();
+	const auto field = [](const std::string& name, const std::string& problem) {
+		return "Bad.json: the field \"" + name + "\" " + problem + "; the level is skipped";
+	};
 	const Case cases[] = {
-		{"not JSON", "{ nope", "Bad.json: the file is not a JSON object"},
-		{"an array", "[]", "Bad.json: the file is not a JSON object"},
-		{"missing hard flag", Broken(R"("IsHardLevel": true,)", ""), "Level Bad.json: the field \"IsHardLevel\" is missing"},
-		{"hard flag as text", Broken(R"("IsHardLevel": true)", R"("IsHardLevel": "yes")"), "field \"IsHardLevel\""},
+		{"an array", "[]", path + ": the file is not a JSON object; the level is skipped"},
+		{"missing hard flag", Broken(R"("IsHardLevel": true,)", ""), field("IsHardLevel", "is missing")},
+		{"hard flag as text", Broken(R"("IsHardLevel": true)", R"("IsHardLevel": "yes")"),
+			field("IsHardLevel", "is not true or false")},
 		{"unknown kind", Broken(R"("TypeIdentifier": "Cow"}, "Positon")", R"("TypeIdentifier": "Goat"}, "Positon")"),
-			"field \"_animalsSpawnData[0].PlaceIdentifier.TypeIdentifier\""},
-		{"missing texture", Broken(R"({"TextureIdentifier": "First", "TypeIdentifier": "Cow"}, "Positon")",
-								R"({"TypeIdentifier": "Cow"}, "Positon")"),
-			"field \"_animalsSpawnData[0].PlaceIdentifier.TextureIdentifier\""},
-		{"position without z", Broken(R"("x": 1, "y": 0, "z": 2)", R"("x": 1, "y": 0)"), "field \"_animalsSpawnData[0].Positon.z\""},
-		{"zero rotation", Broken(R"("y": 2, "z": 0, "w": 0)", R"("y": 0, "z": 0, "w": 0)"), "field \"_animalsSpawnData[0].Quaternion\""},
-		{"hiding as number", Broken(R"("IsHiding": true)", R"("IsHiding": 1)"), "field \"_animalsSpawnData[0].IsHiding\""},
-		{"bus list missing", Broken(R"("_busSpawnData")", R"("_busses")"), "field \"_busSpawnData\""},
-		{"bus record not an object", Broken(R"([{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}}])", "[3]"),
-			"field \"_busSpawnData[0]\""},
+			field("_animalsSpawnData[0].PlaceIdentifier.TypeIdentifier",
+				R"(is "Goat", which is none of Cow, Pig, Lamb, Chicken, Horse)")},
+		{"missing texture",
+			Broken(R"({"TextureIdentifier": "First", "TypeIdentifier": "Cow"}, "Positon")",
+				R"({"TypeIdentifier": "Cow"}, "Positon")"),
+			field("_animalsSpawnData[0].PlaceIdentifier.TextureIdentifier", "is missing")},
+		{"position as text", Broken(R"({"x": 1, "y": 0, "z": 2})", R"("here")"),
+			field("_animalsSpawnData[0].Positon", "is not an object")},
+		{"position without z", Broken(R"("x": 1, "y": 0, "z": 2)", R"("x": 1, "y": 0)"),
+			field("_animalsSpawnData[0].Positon.z", "is missing")},
+		{"a coordinate as text", Broken(R"("x": 1, "y": 0, "z": 2)", R"("x": 1, "y": "0", "z": 2)"),
+			field("_animalsSpawnData[0].Positon.y", "is not a number")},
+		{"zero rotation", Broken(R"("y": 2, "z": 0, "w": 0)", R"("y": 0, "z": 0, "w": 0)"),
+			field("_animalsSpawnData[0].Quaternion", "has no length, so it is no rotation")},
+		{"hiding as number", Broken(R"("IsHiding": true)", R"("IsHiding": 1)"),
+			field("_animalsSpawnData[0].IsHiding", "is not true or false")},
+		{"bus list missing", Broken(R"("_busSpawnData")", R"("_busses")"), field("_busSpawnData", "is missing")},
+		{"bus record not an object",
+			Broken(R"([{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}}])", "[3]"),
+			field("_busSpawnData[0]", "is not an object")},
 		{"house identifier list bad", Broken(R"("PlaceIdentifiers": [)" + cow + "]", R"("PlaceIdentifiers": 7)"),
-			"field \"_littleHouseSpawnData[0].PlaceIdentifiers\""},
+			field("_littleHouseSpawnData[0].PlaceIdentifiers", "is not a list")},
 		{"belt rotation missing", Broken(R"("x": 3, "y": 0, "z": 0}, "Quaternion")", R"("x": 3, "y": 0, "z": 0}, "Rotation")"),
-			"field \"_conveyerSpawnData[0].Quaternion\""},
+			field("_conveyerSpawnData[0].Quaternion", "is missing")},
 		{"no bus", Broken(R"([{"PlaceIdentifier": {"TextureIdentifier": "First", "TypeIdentifier": "Cow"}}])", "[]"),
-			"Level Bad.json: the field \"_busSpawnData\" holds no bus"},
+			field("_busSpawnData", "holds no bus, so the level can never be won")},
 		{"seats short of the animals", Broken(R"("_conveyerSpawnData": [)", R"("_conveyerSpawnData": [
     {"Position": {"x": 3, "y": 0, "z": 0}, "Quaternion": {"x": 0, "y": 0, "z": 0, "w": 1},
      "PlaceIdentifiers": [{"TextureIdentifier": "Second", "TypeIdentifier": "Cow"}]},)"),
-			"the field \"_busSpawnData\" seats 0 Cow_Second but the level has 1"},
+			field("_busSpawnData", "seats 0 Cow_Second but the level has 1")},
+	};
+	const auto errors = [](const engine::LogCapture& log) {
+		std::vector<std::string> lines;
+		for (const auto& entry : log.Entries())
+			if (entry.level == engine::LogLevel::Error)
+				lines.push_back(entry.message);
+		return lines;
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		Write("Bad.json", c.text);
 		engine::LogCapture log;
 		EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Bad.json"), nullptr);
-		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << (log.Entries().empty() ? "" : log.Entries()[0].message);
+		EXPECT_EQ(errors(log), std::vector<std::string>{c.message});
+	}
+	{
+		SCOPED_TRACE("not JSON");
+		Write("Bad.json", "{ nope");
+		engine::LogCapture log;
+		EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Bad.json"), nullptr);
+		ASSERT_EQ(errors(log).size(), 1U);
+		EXPECT_TRUE(errors(log)[0].starts_with(path + ": the file is not valid JSON (")) << errors(log)[0];
+		EXPECT_TRUE(errors(log)[0].ends_with("); the level is skipped")) << errors(log)[0];
 	}
 	engine::LogCapture log;
 	EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Missing.json"), nullptr);
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing.json: the file cannot be read"));
+	EXPECT_EQ(
+		errors(log), std::vector<std::string>{(_dir / "Missing.json").string() + ": the file is missing; the level is skipped"});
 }
 
 TEST_F(LevelDataLoaderFiles, BadLevelsKeepTheirSlotsAndPlayTheNearestGoodLevelBeforeThem)
@@ -133,8 +167,7 @@ TEST_F(LevelDataLoaderFiles, BadLevelsKeepTheirSlotsAndPlayTheNearestGoodLevelBe
 	Write("A.json", GoodLevel);
 	Write("B.json", Broken(R"("IsHiding": true)", R"("IsHiding": null)"));
 	Write("C.json", Broken(R"("IsHardLevel": true)", R"("IsHardLevel": false)"));
-	Write(LevelDataLoader::LevelListFile,
-		R"({"_initLevels": ["A", "B", "../A", 5, "Gone", "C"], "_loopLevels": ["C"]})");
+	Write(LevelDataLoader::LevelListFile, R"({"_initLevels": ["A", "B", "../A", 5, "Gone", "C"], "_loopLevels": ["C"]})");
 	engine::LogCapture log;
 	const auto list = LevelDataLoader::LoadLevelList(_dir);
 	// Every name keeps its slot, so the levels after a bad one keep their indices.
@@ -143,11 +176,14 @@ TEST_F(LevelDataLoaderFiles, BadLevelsKeepTheirSlotsAndPlayTheNearestGoodLevelBe
 	EXPECT_EQ(list->InitLevels()[5]->name, "C");
 	EXPECT_EQ(list->GetLevel(5)->name, "C");
 	ASSERT_EQ(list->LoopLevels().size(), 1U);
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level B.json: the field \"_animalsSpawnData[0].IsHiding\""));
+	EXPECT_TRUE(log.Contains(
+		engine::LogLevel::Error, "B.json: the field \"_animalsSpawnData[0].IsHiding\" is missing; the level is skipped"));
 	// A name that would reach outside the levels folder is refused, not opened.
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level LevelDataList.json: the field \"_initLevels[2]\""));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level LevelDataList.json: the field \"_initLevels[3]\""));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Gone.json: the file cannot be read"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"LevelDataList.json: the field \"_initLevels[2]\" is \"../A\", which names no level file beside the list; the level is skipped"));
+	EXPECT_TRUE(log.Contains(
+		engine::LogLevel::Error, "LevelDataList.json: the field \"_initLevels[3]\" is not a text; the level is skipped"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Gone.json: the file is missing; the level is skipped"));
 
 	// Playing a bad slot plays the nearest good level before it and says so again.
 	for (const int slot : {1, 2, 3, 4}) {
@@ -156,6 +192,11 @@ TEST_F(LevelDataLoaderFiles, BadLevelsKeepTheirSlotsAndPlayTheNearestGoodLevelBe
 		ASSERT_NE(level, nullptr);
 		EXPECT_EQ(level->name, "A") << "slot " << slot;
 		EXPECT_TRUE(play.Contains(engine::LogLevel::Error, "plays the nearest good level before it")) << "slot " << slot;
+		if (slot == 2) {
+			EXPECT_TRUE(play.Contains(engine::LogLevel::Error,
+				"LevelDataList.json: the field \"_initLevels[2]\" is \"../A\", which names "
+				"no level file beside the list; level index 2 plays the nearest good level before it"));
+		}
 	}
 }
 
@@ -170,14 +211,14 @@ TEST_F(LevelDataLoaderFiles, TheBalanceFollowsTheSeatsOfEachBusTemplateAndEveryI
 	{
 		engine::LogCapture log;
 		EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Good.json", seats(4)), nullptr);
-		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level Good.json: the field \"_busSpawnData\" seats 4 Cow_First"));
+		EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Good.json: the field \"_busSpawnData\" seats 4 Cow_First"));
 	}
 	// A table without a cow bus row refuses the level, naming the identity.
 	const Kestrane::Data::IdentifiersGOPath noCowBus(LevelDataLoader::DefaultIdentifiers()->animalsIdentifiers(), {});
 	engine::LogCapture log;
 	EXPECT_EQ(LevelDataLoader::LoadLevel(_dir / "Good.json", seats(3), &noCowBus), nullptr);
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-		"Level Good.json: the field \"_busSpawnData[0].PlaceIdentifier\" names Cow_First, which has no row in _busesIdentifiers"));
+		"Good.json: the field \"_busSpawnData[0].PlaceIdentifier\" names Cow_First, which has no row in _busesIdentifiers"));
 }
 
 TEST_F(LevelDataLoaderFiles, WithNoReadableLevelTheBuiltInLevelIsPlayed)
@@ -186,8 +227,8 @@ TEST_F(LevelDataLoaderFiles, WithNoReadableLevelTheBuiltInLevelIsPlayed)
 		const char* name;
 		const char* list;
 	};
-	const Case cases[] = {{"no list file", nullptr}, {"list not JSON", "]["},
-		{"lists missing", R"({"levels": ["A"]})"}, {"every level bad", R"({"_initLevels": ["Nope"], "_loopLevels": []})"}};
+	const Case cases[] = {{"no list file", nullptr}, {"list not JSON", "]["}, {"lists missing", R"({"levels": ["A"]})"},
+		{"every level bad", R"({"_initLevels": ["Nope"], "_loopLevels": []})"}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
 		fs::remove(_dir / LevelDataLoader::LevelListFile);
@@ -217,18 +258,22 @@ TEST_F(LevelDataLoaderFiles, LookupTablesSkipBadRowsAndKeepDefaultsForBadFields)
 	const auto assets = LevelDataLoader::Load(_dir);
 	EXPECT_EQ(assets.identifiers->animalsIdentifiers().size(), 1U);
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-		"Level IdentifiersGOPath.json: the field \"_animalsIdentifiers[1].PlaceIdentifier.TextureIdentifier\""));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the field \"_animalsIdentifiers[2].assetReference\""));
+		"IdentifiersGOPath.json: the field \"_animalsIdentifiers[1].PlaceIdentifier.TextureIdentifier\" is \"Tenth\", which is none of "
+		"First, Second, Third; the row is skipped"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"IdentifiersGOPath.json: the field \"_animalsIdentifiers[2].assetReference\" is empty; the row is skipped"));
 	// A missing bus table falls back to the templates named after each identity.
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the field \"_busesIdentifiers\" is missing or malformed"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"IdentifiersGOPath.json: the field \"_busesIdentifiers\" is missing; the built-in templates are used"));
 	EXPECT_EQ(assets.identifiers->GetBusGOPath({GameLogic::TextureIdentifier::Third, GameLogic::TypeIdentifier::Horse}),
 		engine::AssetReference{"Buses/Horse_Third"});
 	EXPECT_EQ(assets.designElements->BoxAssetReference.key, "Crate");
 	EXPECT_EQ(assets.designElements->LittleHouseAssetReference.key, "LittleHouse");
 	EXPECT_EQ(assets.designElements->ConveyerAssetReference.key, "Conveyor");
 	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-		"Level DesignElementReferences.json: the field \"LittleHouseAssetReference\" is missing or malformed"));
-	EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the field \"ConveyerAssetReference\""));
+		"DesignElementReferences.json: the field \"LittleHouseAssetReference\" is not a text; its default is used"));
+	EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+		"DesignElementReferences.json: the field \"ConveyerAssetReference\" is missing; its default is used"));
 }
 
 TEST(LevelDataLoaderShipped, EveryShippedLevelLoadsAndItsBusesSeatItsAnimalsExactly)
