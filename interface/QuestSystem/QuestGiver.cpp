@@ -25,28 +25,26 @@ void QuestGiver::Constrcut(Infastructure::Services::ISaveLoadService& saveLoadSe
 		ReadSaveData(*tree);
 }
 
-void QuestGiver::WriteSaveData(Infastructure::Services::SaveData& saveData) { UseTree(saveData); }
-
-void QuestGiver::ReadSaveData(Infastructure::Services::SaveData& saveData) { UseTree(saveData); }
-
-void QuestGiver::UseTree(Infastructure::Services::SaveData& saveData)
+void QuestGiver::WriteSaveData(Infastructure::Services::SaveData& saveData)
 {
-	// A tree read from an old or damaged text may lack the quest part; give it one so completions are kept.
+	// A tree read from an old or damaged text may lack the quest part; it gets one so completions are kept.
 	if (!saveData.QuestSaveData)
 		saveData.QuestSaveData = std::make_shared<Infastructure::Services::QuestSaveData>();
-	if (!saveData.QuestSaveData->CompletedQuests)
-		saveData.QuestSaveData->CompletedQuests = _completed;
-	_completed = saveData.QuestSaveData->CompletedQuests;
+	saveData.QuestSaveData->CompletedQuests = std::make_shared<Infastructure::Services::CompletedQuestDictionary>(_completed);
+}
+
+void QuestGiver::ReadSaveData(Infastructure::Services::SaveData& saveData)
+{
+	// A tree without the quest part leaves the completions made so far; the next save writes them into it.
+	if (saveData.QuestSaveData && saveData.QuestSaveData->CompletedQuests)
+		_completed = *saveData.QuestSaveData->CompletedQuests;
 }
 
 void QuestGiver::Dispose() { _registration.Release(); }
 
-int QuestGiver::MaxQuests() const
-{
-	return _questGroupData == nullptr ? 0 : static_cast<int>(_questGroupData->size());
-}
+int QuestGiver::MaxQuests() const { return _questGroupData == nullptr ? 0 : static_cast<int>(_questGroupData->size()); }
 
-int QuestGiver::CompletedQuestCount() const { return static_cast<int>(_completed->size()); }
+int QuestGiver::CompletedQuestCount() const { return static_cast<int>(_completed.size()); }
 
 std::vector<QuestData*> QuestGiver::GetQuests() const { return FindAllIncompletedQuestsWithStage(FindCurrentStage()); }
 
@@ -55,7 +53,7 @@ int QuestGiver::FindCurrentStage() const
 	if (_questGroupData == nullptr)
 		return -1;
 	for (const auto& quest : _questGroupData->records())
-		if (!_completed->contains(quest->id))
+		if (!_completed.contains(quest->id))
 			return GetStageFromId(quest->id);
 	return -1;
 }
@@ -66,7 +64,7 @@ std::vector<QuestData*> QuestGiver::FindAllIncompletedQuestsWithStage(int stage)
 	if (_questGroupData == nullptr || stage == -1)
 		return quests;
 	for (const auto& quest : _questGroupData->records())
-		if (!_completed->contains(quest->id) && GetStageFromId(quest->id) == stage)
+		if (!_completed.contains(quest->id) && GetStageFromId(quest->id) == stage)
 			quests.push_back(quest.get());
 	return quests;
 }
@@ -98,14 +96,14 @@ int QuestGiver::GetQuestIndex(const QuestData& data) const
 
 void QuestGiver::RecordPurchase(const QuestData& questData)
 {
-	if (_completed->contains(questData.id))
+	if (_completed.contains(questData.id))
 		return;
 	const int index = GetQuestIndex(questData);
 	if (index < 0) {
 		engine::Log::Warning("Quest is not in the quest group: " + questData.id);
 		return;
 	}
-	_completed->emplace(questData.id, index);
+	_completed.emplace(questData.id, index);
 	_unannounced.insert(questData.id);
 	// The stars are already spent: storing now keeps the purchase and its quest together should the
 	// game be quit or killed during the star flight.
@@ -116,7 +114,7 @@ void QuestGiver::RecordPurchase(const QuestData& questData)
 void QuestGiver::MarkQuestAsCompleted(const QuestData& questData)
 {
 	const int index = GetQuestIndex(questData);
-	if (_completed->contains(questData.id)) {
+	if (_completed.contains(questData.id)) {
 		if (_unannounced.erase(questData.id) > 0 && index >= 0)
 			_onQuestCompleted.Raise(index);
 		return;
@@ -125,7 +123,7 @@ void QuestGiver::MarkQuestAsCompleted(const QuestData& questData)
 		engine::Log::Warning("Quest is not in the quest group: " + questData.id);
 		return;
 	}
-	_completed->emplace(questData.id, index);
+	_completed.emplace(questData.id, index);
 	_onQuestCompleted.Raise(index);
 }
 

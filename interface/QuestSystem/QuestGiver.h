@@ -19,16 +19,14 @@ class ISaveLoadService;
 
 namespace Kestrane::GameLogic {
 
-/// The quest list of the lobby. Completions go straight into the live saved-progress tree, so
-/// they reach storage with the next save; writing copies nothing.
-class QuestGiver final : public Infastructure::Services::ISaveReaderWriter,
-						 public engine::IDisposable,
-						 public IQuestGiver {
+/// The quest list of the lobby. It keeps its own list of completions: reading a tree copies the tree's list
+/// in, and writing puts a copy into the tree, so they reach storage with the next save and nothing else that
+/// holds the tree sees the list change between saves.
+class QuestGiver final : public Infastructure::Services::ISaveReaderWriter, public engine::IDisposable, public IQuestGiver {
 public:
 	void InjectDependencies(engine::DiContainer& container);
 	void Constrcut(Infastructure::Services::ISaveLoadService& saveLoadService,
-		Infastructure::Services::IPersistancePlayerDataService& playerDataService,
-		Data::Quest::QuestGroupData& questGroupData);
+		Infastructure::Services::IPersistancePlayerDataService& playerDataService, Data::Quest::QuestGroupData& questGroupData);
 
 	void WriteSaveData(Infastructure::Services::SaveData& saveData) override;
 	void ReadSaveData(Infastructure::Services::SaveData& saveData) override;
@@ -36,7 +34,7 @@ public:
 
 	[[nodiscard]] int MaxQuests() const override;
 	[[nodiscard]] int CompletedQuestCount() const override;
-	[[nodiscard]] const Infastructure::Services::CompletedQuestDictionary& CompletedQuests() const override { return *_completed; }
+	[[nodiscard]] const Infastructure::Services::CompletedQuestDictionary& CompletedQuests() const override { return _completed; }
 	[[nodiscard]] std::vector<Data::Quest::QuestData*> GetQuests() const override;
 	void RecordPurchase(const Data::Quest::QuestData& questData) override;
 	void MarkQuestAsCompleted(const Data::Quest::QuestData& questData) override;
@@ -50,15 +48,13 @@ public:
 	[[nodiscard]] int GetQuestIndex(const Data::Quest::QuestData& data) const;
 
 private:
-	void UseTree(Infastructure::Services::SaveData& saveData);
-
 	Data::Quest::QuestGroupData* _questGroupData = nullptr;
 	Infastructure::Services::IPersistancePlayerDataService* _playerDataService = nullptr;
 	Infastructure::Services::ISaveLoadService* _saveLoadService = nullptr;
 	// Quests paid for and recorded whose completion the lobby has not been told of yet.
 	std::set<std::string> _unannounced;
-	std::shared_ptr<Infastructure::Services::CompletedQuestDictionary> _completed =
-		std::make_shared<Infastructure::Services::CompletedQuestDictionary>();
+	// Owned, never the tree's own: a save hands the tree a copy (see WriteSaveData).
+	Infastructure::Services::CompletedQuestDictionary _completed;
 	engine::Event<int> _onQuestCompleted;
 	Infastructure::Services::SaveRegistration _registration;
 };

@@ -58,7 +58,7 @@ TEST_F(QuestGiverTest, TheFirstOpenQuestInListOrderPicksTheStageOnOffer)
 	}
 }
 
-TEST_F(QuestGiverTest, ACompletionGoesIntoTheLiveTreeWithItsIndexAndIsAnnouncedOnce)
+TEST_F(QuestGiverTest, ACompletionIsKeptWithItsIndexAnnouncedOnceAndReachesTheTreeWithTheNextSave)
 {
 	Make({"a.1.1", "a.1.2", "a.2.1"});
 	std::vector<int> announced;
@@ -68,10 +68,16 @@ TEST_F(QuestGiverTest, ACompletionGoesIntoTheLiveTreeWithItsIndexAndIsAnnouncedO
 	giver.MarkQuestAsCompleted(*group->records()[1]);
 
 	EXPECT_EQ(announced, std::vector<int>{1});
-	EXPECT_EQ((*playerData.tree->QuestSaveData->CompletedQuests), (Services::CompletedQuestDictionary{{"a.1.2", 1}}));
+	EXPECT_EQ(giver.CompletedQuests(), (Services::CompletedQuestDictionary{{"a.1.2", 1}}));
 	EXPECT_EQ(giver.CompletedQuestCount(), 1);
 	EXPECT_EQ(giver.MaxQuests(), 3);
 	EXPECT_EQ(saveLoad.saves, 0) << "completing saves nothing by itself";
+	EXPECT_EQ(playerData.tree->QuestSaveData->CompletedQuests->size(), 0U)
+		<< "the tree read at start is not changed under its holder";
+
+	saveLoad.Save();
+	ASSERT_TRUE(saveLoad.tree->QuestSaveData && saveLoad.tree->QuestSaveData->CompletedQuests);
+	EXPECT_EQ(*saveLoad.tree->QuestSaveData->CompletedQuests, (Services::CompletedQuestDictionary{{"a.1.2", 1}}));
 }
 
 TEST_F(QuestGiverTest, APurchaseIsStoredAtOnceAndAnnouncedOnceWhenItsFlightEnds)
@@ -81,7 +87,8 @@ TEST_F(QuestGiverTest, APurchaseIsStoredAtOnceAndAnnouncedOnceWhenItsFlightEnds)
 	giver.OnQuestCompleted().Add([&](int index) { announced.push_back(index); });
 
 	giver.RecordPurchase(*group->records()[2]);
-	EXPECT_TRUE(playerData.tree->QuestSaveData->CompletedQuests->contains("a.2.1"));
+	ASSERT_TRUE(saveLoad.tree->QuestSaveData && saveLoad.tree->QuestSaveData->CompletedQuests);
+	EXPECT_TRUE(saveLoad.tree->QuestSaveData->CompletedQuests->contains("a.2.1"));
 	EXPECT_EQ(saveLoad.saves, 1) << "the purchase is saved with the stars it cost";
 	EXPECT_TRUE(announced.empty()) << "the lobby hears of it when the star has flown";
 
@@ -115,16 +122,32 @@ TEST_F(QuestGiverTest, AQuestOutsideTheGroupIsNotRecorded)
 	EXPECT_EQ(announced, 0);
 }
 
-TEST_F(QuestGiverTest, RegistersAsReaderWriterUntilDisposedAndRepairsAMissingQuestPart)
+TEST_F(QuestGiverTest, RegistersAsReaderWriterUntilDisposedAndWritesACopyIntoAnyTree)
 {
-	Make({"a.1.1"});
+	Make({"a.1.1", "a.1.2"});
 	EXPECT_EQ(saveLoad.writers.size(), 1U);
 
+	// A tree from an old or damaged text without the quest part keeps the completions made so far and gets
+	// the part on writing.
+	giver.MarkQuestAsCompleted(*group->records()[0]);
 	Services::SaveData old;
 	giver.ReadSaveData(old);
+	EXPECT_EQ(giver.CompletedQuestCount(), 1);
+	giver.WriteSaveData(old);
 	ASSERT_TRUE(old.QuestSaveData && old.QuestSaveData->CompletedQuests);
-	giver.MarkQuestAsCompleted(*group->records()[0]);
-	EXPECT_EQ(old.QuestSaveData->CompletedQuests->count("a.1.1"), 1U) << "completions land in the tree read last";
+	EXPECT_EQ(*old.QuestSaveData->CompletedQuests, (Services::CompletedQuestDictionary{{"a.1.1", 0}}));
+
+	// What was written is a copy: a later completion waits for the next write.
+	giver.MarkQuestAsCompleted(*group->records()[1]);
+	EXPECT_EQ(old.QuestSaveData->CompletedQuests->size(), 1U);
+
+	// Reading a tree with its own completions takes them in place of the ones held.
+	Services::SaveData other;
+	other.QuestSaveData = std::make_shared<Services::QuestSaveData>();
+	other.QuestSaveData->CompletedQuests =
+		std::make_shared<Services::CompletedQuestDictionary>(Services::CompletedQuestDictionary{{"a.1.2", 1}});
+	giver.ReadSaveData(other);
+	EXPECT_EQ(giver.CompletedQuests(), (Services::CompletedQuestDictionary{{"a.1.2", 1}}));
 
 	giver.Dispose();
 	EXPECT_TRUE(saveLoad.writers.empty());
