@@ -37,7 +37,7 @@ public:
 	void ReadSaveData(Services::SaveData& saveData) override;
 	void WriteSaveData(Services::SaveData& saveData) override;
 
-	/// Set in the editor.
+	/// The loaded feature list, given by the project object's builder (content/Boot/ProjectInstaller.cpp).
 	std::shared_ptr<const GameDesignFeaturesCollection> gameDesignFeaturesCollection;
 
 private:

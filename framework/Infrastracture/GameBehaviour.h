@@ -55,7 +55,7 @@ public:
 
 	[[nodiscard]] StateMachine* GameStateMachine() const { return _gameStateMachine.get(); }
 
-	/// Set in the editor.
+	/// The curtain built beside it by content/Boot/ProjectInstaller.cpp.
 	engine::Ref<LoadingCurtain> loadingCurtain;
 
 protected:

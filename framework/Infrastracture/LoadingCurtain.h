@@ -38,7 +38,7 @@ public:
 	/// A look is switched on.
 	[[nodiscard]] bool IsShown() const;
 
-	// Set in the editor.
+	// The looks and texts the curtain's builder (content/Boot/CurtainView.cpp) makes and fills in.
 	engine::Ref<engine::GameObject> transitionCurtain;
 	engine::Ref<engine::GameObject> gameCurtain;
 	engine::Ref<engine::CanvasGroup> canvasGroup;

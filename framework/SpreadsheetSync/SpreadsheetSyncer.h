@@ -31,7 +31,7 @@ public:
 	/// For tests and tools: the downloader to use instead of the HTTPS one.
 	void SetDownloader(std::unique_ptr<IDataDownloader> downloader) { _downloader = std::move(downloader); }
 
-	// Set in the editor.
+	// Set by whoever adds the syncer; no shipped scene has one, the tests set them.
 	std::string sheetId;
 	std::string pageId;
 	bool autoStart = false;

@@ -19,7 +19,8 @@ class PointsMovementLogic;
 /// drive with it in straight lines and never turn while they move.
 class PointsMovement final : public engine::Component {
 public:
-	/// The editor values, handed to the strategy made here: speed in world units per second, angular speed in degrees per second, the body.
+	/// The values its template gives (content/Templates/BusTemplates.cpp, LevelTemplates.cpp), handed to the
+	/// strategy made here: speed in world units per second, angular speed in degrees per second, the body.
 	PointsMovement(float speed, float angularSpeed, engine::Ref<engine::Rigidbody> rigidbody);
 	~PointsMovement() override;
 

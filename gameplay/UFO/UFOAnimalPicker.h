@@ -24,8 +24,9 @@ class Place;
 /// The animal rides as a child of this object between the two.
 class UFOAnimalPicker final : public engine::Component {
 public:
-	/// The editor values: the lift's height mark, the lift and set-down times in seconds, the wait before
-	/// the lift, the pick particles and the beam shown while an animal hangs in it (both optional).
+	/// The values the saucer's template gives (content/Templates/LevelTemplates.cpp): the lift's height mark,
+	/// the lift and set-down times in seconds, the wait before the lift, the pick particles and the beam shown
+	/// while an animal hangs in it (both optional).
 	struct Settings {
 		engine::Transform* pickPoint = nullptr;
 		float pickTime = 0.6F;

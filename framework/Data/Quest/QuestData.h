@@ -18,7 +18,7 @@ public:
 	/// Stars.
 	int price = 1;
 	std::string description;
-	/// Set in the editor only; a row never writes it.
+	/// The picture's name comes from "Icon" in the quest file (ConfigRecordJson); a sheet row never writes it.
 	engine::Sprite Icon;
 
 	/// The second part of the id as a decimal integer (sign and surrounding white space allowed), or nothing.

@@ -23,7 +23,7 @@ public:
 	void InstallBindings(engine::DiContainer& container);
 	engine::RoutineHandle StartCoroutine(engine::Routine routine) override { return StartRoutine(std::move(routine)); }
 
-	// Set in the editor.
+	// Given by the project object's builder (content/Boot/ProjectInstaller.cpp) from the loaded configuration.
 	std::shared_ptr<EconomyConfig> economyConfig;
 	/// The SDK keys (adsConfig) with the advertisement units; read from settings, never from code.
 	AdsSettings adsSettings;

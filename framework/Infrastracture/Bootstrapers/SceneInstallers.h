@@ -27,8 +27,8 @@ class GameDesignFeaturesUnlocker;
 class IConsentDialog;
 class PopupService;
 
-// The project installers that bind one editor-made object each. They sit on the persistent project
-// object next to ProjectBootstrapInstaller and run after it, in the order declared here.
+// The project installers that bind one object each, made by content/Boot/ProjectInstaller.cpp. They sit on the
+// persistent project object next to ProjectBootstrapInstaller and run after it, in the order declared here.
 
 class GameBehaviourBootstrapInstaller final : public engine::Component {
 public:

@@ -13,7 +13,7 @@ struct EffectsPath {
 
 class BaseEffect;
 
-/// An effect template paired with its path (kept for the editor; nothing reads it).
+/// An effect template paired with its path (no content builds one and nothing reads it).
 struct EffectPathData {
 	BaseEffect* Effect = nullptr;
 	std::string Path;

@@ -29,7 +29,7 @@ public:
 	engine::Task<bool> ShowAsync() override;
 	[[nodiscard]] bool HasConsent() const override;
 
-	/// Wires the panel (set in the editor): the panel object, shown while asking, and its two buttons.
+	/// Wires the panel (built by content/Boot/ConsentView.cpp): the panel object, shown while asking, and its two buttons.
 	void SetPanel(engine::GameObject& panel, engine::Button& accept, engine::Button& decline);
 	/// An answer given without asking; nothing means the panel asks the player.
 	void SetAutomaticAnswer(std::optional<bool> answer) { _automaticAnswer = answer; }

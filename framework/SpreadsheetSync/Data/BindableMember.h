@@ -41,7 +41,7 @@ struct BindableMember {
 		m.text = &member;
 		return m;
 	}
-	/// A member that a cell never writes (a picture set in the editor): found by name, left unchanged.
+	/// A member that a cell never writes (a picture named in the record's file): found by name, left unchanged.
 	static BindableMember OtherKind(std::string name, std::string* storedText = nullptr)
 	{
 		BindableMember m = Make(std::move(name), MemberKind::Other);
