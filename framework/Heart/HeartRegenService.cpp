@@ -3,6 +3,7 @@
 #include "framework/Data/EconomyConfig.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
 
+#include "engine/DiContainer.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -12,6 +13,11 @@
 #include <cstdio>
 
 namespace Kestrane::Infastructure {
+
+void HeartRegenService::InjectDependencies(engine::DiContainer& container)
+{
+	container.Invoke(this, &HeartRegenService::Construct);
+}
 
 namespace {
 
@@ -130,7 +136,8 @@ std::string HeartRegenService::TimeSpanText(std::int64_t ticks)
 {
 	std::string text;
 	// Work with the magnitude in unsigned arithmetic so the most negative span does not overflow.
-	std::uint64_t magnitude = ticks < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+	std::uint64_t magnitude =
+		ticks < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
 	if (ticks < 0)
 		text += "-";
 	constexpr std::uint64_t perSecond = 10'000'000;

@@ -28,7 +28,7 @@ class HeartRegenService final : public engine::IInitializable,
 								public IHeartRegenService {
 public:
 	void Construct(Services::ISaveLoadService& saveService, EconomyConfig& economyConfig, engine::Runtime& runtime);
-	void InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &HeartRegenService::Construct); }
+	void InjectDependencies(engine::DiContainer& container);
 
 	void Initialize() override;
 	void Tick() override;

@@ -4,14 +4,17 @@
 #include "framework/Heart/IHeartRegenService.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
 
+#include "engine/DiContainer.h"
 #include "engine/Log.h"
 
 namespace Kestrane::Infastructure {
 
+void HearthService::InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &HearthService::Construct); }
+
 HearthService::~HearthService() { Dispose(); }
 
-void HearthService::Construct(IHeartRegenService& heartRegenService, Services::ISaveLoadService& saveLoadService,
-	EconomyConfig& economyConfig)
+void HearthService::Construct(
+	IHeartRegenService& heartRegenService, Services::ISaveLoadService& saveLoadService, EconomyConfig& economyConfig)
 {
 	_heartRegenService = &heartRegenService;
 	_saveLoadService = &saveLoadService;

@@ -21,9 +21,9 @@ class HearthService final : public IHearthService,
 							public engine::IDisposable {
 public:
 	~HearthService() override;
-	void Construct(IHeartRegenService& heartRegenService, Services::ISaveLoadService& saveLoadService,
-		EconomyConfig& economyConfig);
-	void InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &HearthService::Construct); }
+	void Construct(
+		IHeartRegenService& heartRegenService, Services::ISaveLoadService& saveLoadService, EconomyConfig& economyConfig);
+	void InjectDependencies(engine::DiContainer& container);
 
 	[[nodiscard]] int Count() const override { return _currency.Value(); }
 	[[nodiscard]] int Max() const override { return _max; }

@@ -4,6 +4,10 @@
 
 namespace Kestrane::Infastructure {
 
+CloseCurrentPopupButton::CloseCurrentPopupButton(Popup* popup) : popup(popup) {}
+
+void CloseCurrentPopupButton::SetPopup(Popup* target) { popup = target; }
+
 void CloseCurrentPopupButton::OnClickHandler()
 {
 	if (Popup* target = popup.Get())

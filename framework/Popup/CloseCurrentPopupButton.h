@@ -10,8 +10,8 @@ class Popup;
 class CloseCurrentPopupButton final : public ButtonWraper {
 public:
 	CloseCurrentPopupButton() = default;
-	explicit CloseCurrentPopupButton(Popup* popup) : popup(popup) {}
-	void SetPopup(Popup* target) { popup = target; }
+	explicit CloseCurrentPopupButton(Popup* popup);
+	void SetPopup(Popup* target);
 
 protected:
 	void OnClickHandler() override;

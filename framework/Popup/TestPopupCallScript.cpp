@@ -8,10 +8,9 @@
 
 namespace Kestrane::Infastructure {
 
-void TestPopupCallScript::Construct(IPopupService& popupService)
-{
-	_popupService = &popupService;
-}
+TestPopupCallScript::TestPopupCallScript(engine::Button* button1, engine::Button* button2) : button1(button1), button2(button2) {}
+
+void TestPopupCallScript::Construct(IPopupService& popupService) { _popupService = &popupService; }
 
 void TestPopupCallScript::InjectDependencies(engine::DiContainer& container)
 {

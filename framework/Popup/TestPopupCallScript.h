@@ -16,7 +16,7 @@ class IPopupService;
 /// stacks TestPopup2 on it.
 class TestPopupCallScript final : public engine::Component {
 public:
-	TestPopupCallScript(engine::Button* button1, engine::Button* button2) : button1(button1), button2(button2) {}
+	TestPopupCallScript(engine::Button* button1, engine::Button* button2);
 
 	void Construct(IPopupService& popupService);
 	void InjectDependencies(engine::DiContainer& container) override;

@@ -1,5 +1,8 @@
 #pragma once
-// How an injection method's parameter is produced from the container; included by DiContainer.h.
+// How an injection method's parameter is produced from the container; included by DiContainer.h (and
+// including it, so that it also stands alone).
+#include "engine/DiContainer.h"
+
 #include <type_traits>
 #include <vector>
 

@@ -1,6 +1,9 @@
 #pragma once
 // The template members of DiContainer, defined apart so that the class reads as its manual;
-// included at the end of DiContainer.h.
+// included at the end of DiContainer.h (and including it, so that it also stands alone).
+#include "engine/DiContainer.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -78,7 +81,7 @@ std::shared_ptr<T> DiContainer::Create()
 		created = CreateWith<T>(typename T::Dependencies{});
 	else
 		created = std::make_shared<T>();
-	if constexpr (requires(T& t, DiContainer& c) { t.InjectDependencies(c); })
+	if constexpr (requires { std::declval<T&>().InjectDependencies(std::declval<DiContainer&>()); })
 		created->InjectDependencies(*this);
 	return created;
 }

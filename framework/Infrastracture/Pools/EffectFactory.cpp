@@ -1,10 +1,13 @@
 #include "framework/Infrastracture/Pools/EffectFactory.h"
 
+#include "engine/DiContainer.h"
 #include "engine/GameObject.h"
 #include "framework/Infrastracture/AssetsManagment/IAssetProvider.h"
 #include "framework/Infrastracture/Pools/BaseEffect.h"
 
 namespace Kestrane::Infastructure {
+
+void EffectFactory::InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &EffectFactory::Construct); }
 
 void EffectFactory::Construct(IAssetProvider& assetProvider, EffectsPath effectsPath)
 {

@@ -13,7 +13,7 @@ class IAssetProvider;
 class EffectFactory final : public IEffectFactory {
 public:
 	void Construct(IAssetProvider& assetProvider, EffectsPath effectsPath);
-	void InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &EffectFactory::Construct); }
+	void InjectDependencies(engine::DiContainer& container);
 
 	BaseEffect* CreateAttackEffect() override { return Create(_effectPath.AttackEffectPath); }
 	BaseEffect* CreateDamageEffect() override { return Create(_effectPath.DamageEffectPath); }

@@ -1,23 +1,23 @@
 #include "framework/Infrastracture/Pools/EffectPool.h"
 
+#include "engine/DiContainer.h"
 #include "engine/GameObject.h"
 #include "framework/Infrastracture/Pools/BaseEffect.h"
 #include "framework/Infrastracture/Pools/IEffectFactory.h"
 
 namespace Kestrane::Infastructure {
 
+void EffectPool::InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &EffectPool::Construct); }
+
 EffectPool::EffectPool()
-	: _starEffectPool(MakeSettings(&IEffectFactory::CreateStarEffect))
-	, _damageEffectPool(MakeSettings(&IEffectFactory::CreateDamageEffect))
-	, _attackEffectPool(MakeSettings(&IEffectFactory::CreateAttackEffect))
-	, _fitEffectPool(MakeSettings(&IEffectFactory::CreateFitEffect))
+	: _starEffectPool(MakeSettings(&IEffectFactory::CreateStarEffect)),
+	  _damageEffectPool(MakeSettings(&IEffectFactory::CreateDamageEffect)),
+	  _attackEffectPool(MakeSettings(&IEffectFactory::CreateAttackEffect)),
+	  _fitEffectPool(MakeSettings(&IEffectFactory::CreateFitEffect))
 {
 }
 
-void EffectPool::Construct(IEffectFactory& effectFactory)
-{
-	_effectFactory = &effectFactory;
-}
+void EffectPool::Construct(IEffectFactory& effectFactory) { _effectFactory = &effectFactory; }
 
 ObjectPool<BaseEffect>::Settings EffectPool::MakeSettings(BaseEffect* (IEffectFactory::*create)())
 {

@@ -19,7 +19,7 @@ public:
 	EffectPool();
 
 	void Construct(IEffectFactory& effectFactory);
-	void InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &EffectPool::Construct); }
+	void InjectDependencies(engine::DiContainer& container);
 
 	BaseEffect* GetFitEffect() override { return _fitEffectPool.Get(); }
 	BaseEffect* GetAttackEffect() override { return _attackEffectPool.Get(); }

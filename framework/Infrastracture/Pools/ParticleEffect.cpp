@@ -5,6 +5,8 @@
 
 namespace Kestrane::Infastructure {
 
+void ParticleEffect::AddParticles(engine::ParticleSystem& system) { particles.emplace_back(&system); }
+
 ParticleEffect::ParticleEffect(float duration, bool endless, std::vector<engine::ParticleSystem*> systems)
 	: BaseEffect(duration, endless)
 {

@@ -16,7 +16,7 @@ class ParticleEffect final : public BaseEffect {
 public:
 	ParticleEffect(float duration, bool endless, std::vector<engine::ParticleSystem*> particles = {});
 
-	void AddParticles(engine::ParticleSystem& system) { particles.emplace_back(&system); }
+	void AddParticles(engine::ParticleSystem& system);
 	[[nodiscard]] std::vector<engine::ParticleSystem*> Particles() const;
 
 protected:

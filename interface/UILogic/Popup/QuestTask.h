@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 
 namespace engine {
-class GameObject;
 class Image;
 class Text;
 }
