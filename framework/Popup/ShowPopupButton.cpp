@@ -7,21 +7,11 @@
 
 namespace Kestrane::Infastructure {
 
-void ShowPopupButton::Construct(IPopupService& popupService)
-{
-	_popupService = &popupService;
-}
+void ShowPopupButton::Construct(IPopupService& popupService) { _popupService = &popupService; }
 
-void ShowPopupButton::InjectDependencies(engine::DiContainer& container)
-{
-	container.Invoke(this, &ShowPopupButton::Construct);
-}
+void ShowPopupButton::InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &ShowPopupButton::Construct); }
 
-void ShowPopupButton::OpenPopup()
-{
-	if (_popupService != nullptr)
-		_popupService->ShowPopupAsync(popup, PopupShow::SHOW_OVER, {}).Forget();
-}
+void ShowPopupButton::OpenPopup() { _popupService->ShowPopupAsync(popup, PopupShow::SHOW_OVER, {}).Forget(); }
 
 void ShowPopupButton::Awake()
 {

@@ -19,14 +19,12 @@ void TestPopupCallScript::InjectDependencies(engine::DiContainer& container)
 
 void TestPopupCallScript::Click1()
 {
-	if (_popupService != nullptr)
-		_popupService->ShowPopupAsync<TestPopup1>(POPUP::TestPopup1, PopupShow::SHOW_OVER, {}).Forget();
+	_popupService->ShowPopupAsync<TestPopup1>(POPUP::TestPopup1, PopupShow::SHOW_OVER, {}).Forget();
 }
 
 void TestPopupCallScript::Click2()
 {
-	if (_popupService != nullptr)
-		_popupService->ShowPopupAsync<TestPopup2>(POPUP::TestPopup2, PopupShow::STACK, {}).Forget();
+	_popupService->ShowPopupAsync<TestPopup2>(POPUP::TestPopup2, PopupShow::STACK, {}).Forget();
 }
 
 void TestPopupCallScript::Awake()

@@ -42,8 +42,7 @@ void AnimalClickHandler::OnClick()
 {
 	if (!_enable)
 		return;
-	if (_vibroService != nullptr)
-		(void)_vibroService->TryVibrate();
+	(void)_vibroService->TryVibrate();
 	engine::Log::Info(AnimalName() + " Clicked");
 	if (!_ufoBoosterMode) {
 		_onClicked.Raise(*this);
