@@ -12,15 +12,26 @@ namespace engine {
 
 Camera* Camera::TryGetMain(const Runtime& runtime)
 {
-	const std::vector<Camera*> cameras = runtime.FindObjectsOfType<Camera>();
+	// The cameras in FindObjectsOfType order, walked in place: the renderer asks for the main camera
+	// several times a frame.
+	Camera* main = nullptr;
 	Camera* fallback = nullptr;
-	for (Camera* camera : cameras) {
-		if (!camera->enabled())
+	for (const auto& object : runtime.objects()) {
+		if (object->IsDestroying() || !object->activeInHierarchy())
 			continue;
-		if (camera->gameObject().tag() == MainCameraTag)
-			return camera;
-		if (fallback == nullptr)
-			fallback = camera;
+		const bool searching = object->ForEachComponent<Camera>([&](Camera& camera) {
+			if (!camera.enabled())
+				return true;
+			if (camera.gameObject().tag() == MainCameraTag) {
+				main = &camera;
+				return false;
+			}
+			if (fallback == nullptr)
+				fallback = &camera;
+			return true;
+		});
+		if (!searching)
+			return main;
 	}
 	return fallback;
 }

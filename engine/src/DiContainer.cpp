@@ -109,9 +109,10 @@ void DiContainer::Tick()
 {
 	if (!_composed || _disposed)
 		return;
-	const auto tickables = _tickables;
-	for (auto& [order, tickable] : tickables)
-		tickable->Tick();
+	// By index over the ones there at the start: one resolved during a tick joins from the next frame on,
+	// and the list may grow (and move) under the loop.
+	for (std::size_t i = 0, count = _tickables.size(); i < count; ++i)
+		_tickables[i].second->Tick();
 }
 
 void DiContainer::Dispose()

@@ -43,9 +43,16 @@ Color Multiply(const Color& a, const Color& b)
 // A label shrinks to fit down to this share of its size unless it names its own floor.
 constexpr float DefaultMinFontShare = 0.6F;
 
-UiDrawItem MakeItem(const UiNode& node, const Graphic& graphic)
+// Fills a reused item: its strings keep their storage, everything else starts from the defaults.
+void FillItem(UiDrawItem& item, const UiNode& node, const Graphic& graphic)
 {
-	UiDrawItem item;
+	std::string text = std::move(item.text);
+	std::string sprite = std::move(item.sprite.name);
+	item = UiDrawItem{};
+	item.text = std::move(text);
+	item.text.clear();
+	item.sprite.name = std::move(sprite);
+	item.sprite.name.clear();
 	item.object = node.object;
 	item.screenRect = node.rect->screenRect();
 	item.rotation = math::DeltaAngle(0.0F, node.object->transform().eulerAngles().z);
@@ -61,12 +68,13 @@ UiDrawItem MakeItem(const UiNode& node, const Graphic& graphic)
 		item.camera = layer.rootCanvas().worldCamera();
 		item.planeDistance = layer.rootCanvas().planeDistance();
 	}
-	return item;
 }
 
 }
 
 UiSystem::UiSystem(Runtime& runtime) : _runtime(runtime), _eventSystem(*this) {}
+
+UiSystem::~UiSystem() = default;
 
 void UiSystem::ProcessInput()
 {
@@ -123,25 +131,35 @@ Camera* UiSystem::TryGetMainCamera() const
 	return Camera::TryGetMain(_runtime);
 }
 
-std::vector<UiDrawItem> UiSystem::CollectDrawList()
+UiDrawItem& UiSystem::NextDrawItem(const UiNode& node, const Graphic& graphic)
+{
+	if (_drawCount == _drawList.size())
+		_drawList.emplace_back();
+	UiDrawItem& item = _drawList[_drawCount++];
+	FillItem(item, node, graphic);
+	return item;
+}
+
+const std::vector<UiDrawItem>& UiSystem::CollectDrawList()
 {
 	UpdateLayout();
-	std::vector<UiDrawItem> items;
+	_drawCount = 0;
 	const float pixelsPerUnit = scaleFactor();
-	for (const UiNode& node : CollectUiNodes(SortedCanvases())) {
+	SortCanvasesInto(_drawLayers);
+	CollectUiNodes(_drawLayers, _drawNodes);
+	for (const UiNode& node : _drawNodes) {
 		if (const auto* image = node.object->TryGetComponent<Image>(); image != nullptr && image->enabled()) {
-			UiDrawItem item = MakeItem(node, *image);
+			UiDrawItem& item = NextDrawItem(node, *image);
 			item.kind = UiDrawItem::Kind::Image;
-			item.sprite = image->sprite();
+			item.sprite.name = image->sprite().name;
 			item.imageType = image->type();
 			item.fillMethod = image->fillMethod();
 			item.fillOrigin = image->fillOrigin();
 			item.fillAmount = image->fillAmount();
 			item.preserveAspect = image->preserveAspect();
-			items.push_back(std::move(item));
 		}
 		if (const auto* text = node.object->TryGetComponent<Text>(); text != nullptr && text->enabled()) {
-			UiDrawItem item = MakeItem(node, *text);
+			UiDrawItem& item = NextDrawItem(node, *text);
 			item.kind = UiDrawItem::Kind::Text;
 			item.text = text->text();
 			// Glyphs grow and shrink with their element (a popup scaling in), not only with the screen.
@@ -158,10 +176,10 @@ std::vector<UiDrawItem> UiSystem::CollectDrawList()
 			item.effectColor = text->effectColor();
 			item.effectColor.a *= item.color.a;
 			item.effectDistance = text->effectDistance() * (item.fontSize / std::max(text->fontSize(), 1e-6F));
-			items.push_back(std::move(item));
 		}
 	}
-	return items;
+	_drawList.resize(_drawCount);
+	return _drawList;
 }
 
 GameObject* UiSystem::RaycastTopmost(const Vector2& screenPoint) const
@@ -195,6 +213,13 @@ bool UiSystem::IsPointerOverUi() const
 std::vector<Canvas*> UiSystem::SortedCanvases() const
 {
 	std::vector<Canvas*> layers;
+	SortCanvasesInto(layers);
+	return layers;
+}
+
+void UiSystem::SortCanvasesInto(std::vector<Canvas*>& layers) const
+{
+	layers.clear();
 	for (const Ref<Canvas>& handle : _canvases)
 		if (Canvas* canvas = handle.Get(); canvas != nullptr && canvas->isActiveAndEnabled() && canvas->isSortingRoot())
 			layers.push_back(canvas);
@@ -204,8 +229,10 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const
 		const float distance = overlay ? 0.0F : canvas->rootCanvas().planeDistance();
 		return std::make_tuple(overlay, canvas->sortOrder(), -distance, canvas->sequence());
 	};
-	std::stable_sort(layers.begin(), layers.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
-	return layers;
+	// A stable insertion sort: a handful of canvases, and no buffer to allocate as std::stable_sort would.
+	const auto before = [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); };
+	for (auto it = layers.begin(); it != layers.end(); ++it)
+		std::rotate(std::upper_bound(layers.begin(), it, *it, before), it, std::next(it));
 }
 
 void UiSystem::RegisterCanvas(Canvas& canvas)

@@ -11,6 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -131,6 +132,8 @@ void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector
 {
 	_screen = screen;
 	DrawGroup(items, false, scale, sprites, resources);
+	// The overlays end the frame's UI.
+	_layouts.ForgetUnused();
 }
 
 // Items on one canvas plane share their depth, so colours go down in list order with depth writes off
@@ -179,12 +182,9 @@ void UiRenderer::WriteCanvasDepth()
 {
 	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 	glDepthMask(GL_TRUE);
-	for (RecordedBatch& recorded : _recorded) {
-		_batch = recorded.batch;
-		_vertices = std::move(recorded.vertices);
-		Flush();
-	}
-	_recorded.clear();
+	for (std::size_t i = 0; i < _recordedCount; ++i)
+		Upload(_recorded[i].batch, _recorded[i].vertices);
+	_recordedCount = 0;
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -273,8 +273,8 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 	const float baked = _font.bakedSize();
 	const float lineRatio = (_font.ascent(face) - _font.descent(face)) / baked;
 	const Rect& rect = item.screenRect;
-	const TextLayout layout = TextLayout::Fit(DecodeUtf8(item.text), {rect.width, rect.height}, item.fontSize,
-		item.minFontSize, lineRatio, [this, face, baked](char32_t codePoint) { return _font.Advance(face, codePoint) / baked; });
+	const TextLayout& layout = _layouts.LayoutOf(item, lineRatio,
+		[this, face](char32_t codePoint) { return _font.Advance(face, codePoint) / _font.bakedSize(); });
 	if (layout.lines.empty())
 		return;
 	const float scale = layout.fontSize / baked;
@@ -286,29 +286,28 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 		: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
 	// The effect goes down first, so the glyphs sit on top of it: eight offset copies make an outline,
 	// one copy down and to the right a shadow.
-	std::vector<Vector2> offsets;
+	std::array<Vector2, 8> offsets{};
+	std::size_t offsetCount = 0;
 	const float distance = item.effectDistance * (layout.fontSize / item.fontSize);
 	if (item.effect == TextEffect::Outline && distance > 0.0F)
 		for (int i = 0; i < 8; ++i) {
 			const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4.0F;
-			offsets.push_back({std::cos(angle) * distance, std::sin(angle) * distance});
+			offsets[offsetCount++] = {std::cos(angle) * distance, std::sin(angle) * distance};
 		}
 	else if (item.effect == TextEffect::Shadow && distance > 0.0F)
-		offsets.push_back({distance * 0.5F, -distance});
-	UiDrawItem effect = item;
-	effect.color = item.effectColor;
-	for (int pass = 0; pass <= static_cast<int>(offsets.size()); ++pass) {
-		const bool glyphs = pass == static_cast<int>(offsets.size());
-		const Vector2 shift = glyphs ? Vector2{0, 0} : offsets[static_cast<std::size_t>(pass)];
-		const UiDrawItem& drawn = glyphs ? item : effect;
+		offsets[offsetCount++] = {distance * 0.5F, -distance};
+	for (std::size_t pass = 0; pass <= offsetCount; ++pass) {
+		const bool glyphs = pass == offsetCount;
+		const Vector2 shift = glyphs ? Vector2{0, 0} : offsets[pass];
+		const Color& color = glyphs ? item.color : item.effectColor;
 		for (std::size_t line = 0; line < layout.lines.size(); ++line) {
-			const float width = TextLayout::Measure(layout.lines[line], [this, face](char32_t c) { return _font.Advance(face, c); }) * scale;
+			const float width = layout.lineWidths[line] * layout.fontSize;
 			float pen = rect.x + (rect.width - width) * HorizontalFraction(item.alignment) + shift.x;
 			const float baseline = blockTop - _font.ascent(face) * scale - lineHeight * static_cast<float>(line) + shift.y;
 			for (char32_t codePoint : layout.lines[line]) {
 				const GlyphQuad& glyph = _font.Glyph(face, codePoint);
 				if (glyph.x1 > glyph.x0)
-					Quad(drawn, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale},
+					Quad(item, color, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale},
 						{pen + glyph.x1 * scale, baseline + glyph.y1 * scale}, {glyph.u0, 1.0F - glyph.v1}, {glyph.u1, 1.0F - glyph.v0});
 				pen += glyph.advance * scale;
 			}
@@ -318,13 +317,18 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 
 void UiRenderer::Quad(const UiDrawItem& item, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax)
 {
+	Quad(item, item.color, min, max, uvMin, uvMax);
+}
+
+void UiRenderer::Quad(const UiDrawItem& item, const Color& color, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax)
+{
 	const Rect& rect = item.screenRect;
 	const Vector2 centre = rect.center();
 	const auto corner = [&](float x, float y, float u, float v) {
 		const Vector2 local{(x - rect.x) / rect.width, (y - rect.y) / rect.height};
 		// Textures are stored top row first; sprite coordinates have v growing upwards.
 		const Vector2 uv{_region.x + u * (_region.z - _region.x), _region.y + (1.0F - v) * (_region.w - _region.y)};
-		return UiVertex{Rotate({x, y}, centre, item.rotation), uv, item.color, local};
+		return UiVertex{Rotate({x, y}, centre, item.rotation), uv, color, local};
 	};
 	const UiVertex corners[4] = {corner(min.x, min.y, uvMin.x, uvMin.y), corner(min.x, max.y, uvMin.x, uvMax.y),
 		corner(max.x, max.y, uvMax.x, uvMax.y), corner(max.x, min.y, uvMax.x, uvMin.y)};
@@ -344,21 +348,33 @@ void UiRenderer::Flush()
 {
 	if (_vertices.empty())
 		return;
-	const glm::ivec4& clip = _batch.layer.clip;
+	Upload(_batch, _vertices);
+	if (_recording) {
+		if (_recordedCount == _recorded.size())
+			_recorded.emplace_back();
+		RecordedBatch& recorded = _recorded[_recordedCount++];
+		recorded.batch = _batch;
+		recorded.vertices.assign(_vertices.begin(), _vertices.end());
+	}
+	_vertices.clear();
+}
+
+void UiRenderer::Upload(const Batch& batch, const std::vector<UiVertex>& vertices)
+{
+	if (vertices.empty())
+		return;
+	const glm::ivec4& clip = batch.layer.clip;
 	glScissor(clip.x, clip.y, clip.z, clip.w);
-	glUniformMatrix4fv(_shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(_batch.layer.projection));
-	glUniform1i(_shader.Uniform("uText"), _batch.text ? 1 : 0);
-	glUniform4f(_shader.Uniform("uRadial"), _batch.radial.x, _batch.radial.y, _batch.radial.z, _batch.radial.w);
+	glUniformMatrix4fv(_shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(batch.layer.projection));
+	glUniform1i(_shader.Uniform("uText"), batch.text ? 1 : 0);
+	glUniform4f(_shader.Uniform("uRadial"), batch.radial.x, batch.radial.y, batch.radial.z, batch.radial.w);
 	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, _batch.texture);
+	glBindTexture(GL_TEXTURE_2D, batch.texture);
 	glBindVertexArray(_array);
 	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(),
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
 		GL_STREAM_DRAW);
-	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-	if (_recording)
-		_recorded.push_back({_batch, std::move(_vertices)});
-	_vertices.clear();
+	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 }

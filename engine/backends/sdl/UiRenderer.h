@@ -4,6 +4,7 @@
 #include "UiLayer.h"
 
 #include "engine/Math.h"
+#include "engine/ui/TextLayoutCache.h"
 #include "engine/ui/UiDrawItem.h"
 
 #include <set>
@@ -66,8 +67,10 @@ private:
 	void DrawSliced(const UiDrawItem& item, const SpriteImage& image, float scale);
 	void DrawText(const UiDrawItem& item);
 	void Quad(const UiDrawItem& item, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax);
+	void Quad(const UiDrawItem& item, const Color& color, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax);
 	void Use(const Batch& batch);
 	void Flush();
+	void Upload(const Batch& batch, const std::vector<UiVertex>& vertices);
 
 	GlShader _shader;
 	FontAtlas _font;
@@ -79,8 +82,11 @@ private:
 	// The current picture's part of its texture (left, top, right, bottom; 0..1, v down).
 	Vector4 _region{0, 0, 1, 1};
 	std::vector<UiVertex> _vertices;
-	// The camera-space batches of this frame, replayed into the depth buffer once their colours are down.
+	// The camera-space batches of this frame, replayed into the depth buffer once their colours are down; the
+	// first `_recordedCount` are this frame's, the rest keep their storage for the next frames.
 	std::vector<RecordedBatch> _recorded;
+	std::size_t _recordedCount = 0;
+	TextLayoutCache _layouts;
 	bool _recording = false;
 	std::set<std::string> _missingSprites;
 };

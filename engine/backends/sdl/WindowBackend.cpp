@@ -141,7 +141,7 @@ void DrawFrame(Session& session)
 	// Camera canvases sit in the 3D view between the opaque scene and the particles, so an effect in front
 	// of a camera-space popup shows over it; overlay canvases stay on top of everything.
 	Runtime& runtime = *session.runtime;
-	const std::vector<UiDrawItem> items = runtime.ui().CollectDrawList();
+	const std::vector<UiDrawItem>& items = runtime.ui().CollectDrawList();
 	const float scale = runtime.ui().scaleFactor();
 	const SpriteLibrary& sprites = runtime.render().sprites();
 	session.scene.DrawOpaque(runtime, session.drawable);

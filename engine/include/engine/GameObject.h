@@ -79,6 +79,17 @@ public:
 				found.push_back(typed);
 		return found;
 	}
+	/// Calls `visit(T&)` on each component GetComponents<T> would list, in that order, until it returns
+	/// false; returns false when it stopped early. Nothing is allocated.
+	template <class T, class Visit>
+	bool ForEachComponent(Visit&& visit) const
+	{
+		for (const auto& component : _components)
+			if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->_destroyQueued)
+				if (!visit(*typed))
+					return false;
+		return true;
+	}
 	/// Depth-first over this object and its descendants, this object first.
 	template <class T>
 	[[nodiscard]] T* TryGetComponentInChildren(bool includeInactive = false) const

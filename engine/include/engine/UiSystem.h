@@ -14,7 +14,9 @@ class Button;
 class Camera;
 class Canvas;
 class GameObject;
+class Graphic;
 class Runtime;
+struct UiNode;
 
 /// The UI of a run: the window size and UI scale, the registry of canvases, the layout pass, the event
 /// system and the draw list the renderer reads. Screen coordinates are pixels with the origin at the
@@ -24,6 +26,9 @@ class Runtime;
 class UiSystem final {
 public:
 	explicit UiSystem(Runtime& runtime);
+	~UiSystem();
+	UiSystem(const UiSystem&) = delete;
+	UiSystem& operator=(const UiSystem&) = delete;
 
 	/// Called each frame right after Input::BeginFrame: lays the UI out, then routes this frame's
 	/// pointer events.
@@ -53,8 +58,9 @@ public:
 	/// The scene's main camera (see Camera::TryGetMain), or null.
 	[[nodiscard]] Camera* TryGetMainCamera() const;
 
-	/// Every visible image and text, back to front (canvases by sort order, then sibling order).
-	[[nodiscard]] std::vector<UiDrawItem> CollectDrawList();
+	/// Every visible image and text, back to front (canvases by sort order, then sibling order). The list
+	/// is the system's own, refilled in place by the next call (so a steady frame allocates nothing).
+	[[nodiscard]] const std::vector<UiDrawItem>& CollectDrawList();
 	/// The topmost raycast target under a screen point, or null.
 	[[nodiscard]] GameObject* RaycastTopmost(const Vector2& screenPoint) const;
 	/// The pointer is over a raycast target of the UI.
@@ -74,11 +80,19 @@ public:
 	[[nodiscard]] int NextCanvasSequence() { return ++_canvasSequence; }
 
 private:
+	void SortCanvasesInto(std::vector<Canvas*>& layers) const;
+	UiDrawItem& NextDrawItem(const UiNode& node, const Graphic& graphic);
+
 	Runtime& _runtime;
 	EventSystem _eventSystem;
 	std::vector<Ref<Canvas>> _canvases;
 	// The root canvases of the current layout pass, kept to reuse the storage.
 	std::vector<Ref<Canvas>> _roots;
+	// The storage of the draw list and of its passes, reused frame after frame.
+	std::vector<UiDrawItem> _drawList;
+	std::size_t _drawCount = 0;
+	std::vector<Canvas*> _drawLayers;
+	std::vector<UiNode> _drawNodes;
 	std::uint64_t _laidOutEpoch = 0;
 	Vector2 _screenSize{1080.0F, 1920.0F};
 	Vector2 _referenceResolution{1080.0F, 1920.0F};

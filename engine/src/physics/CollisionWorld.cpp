@@ -19,6 +19,14 @@ namespace {
 // Box casts with no distance limit still need finite swept bounds for the broad phase.
 constexpr float BoundlessSweep = 1.0e6F;
 
+// Bounds::Intersects, here where the pair search can inline it.
+inline bool BoundsMeet(const Bounds& a, const Bounds& b)
+{
+	return std::abs(b.center.x - a.center.x) <= a.extents.x + b.extents.x &&
+		std::abs(b.center.z - a.center.z) <= a.extents.z + b.extents.z &&
+		std::abs(b.center.y - a.center.y) <= a.extents.y + b.extents.y;
+}
+
 }
 
 int CollisionWorld::Add(Collider& collider)
@@ -31,6 +39,7 @@ int CollisionWorld::Add(Collider& collider)
 		id = static_cast<int>(_proxies.size());
 		_proxies.emplace_back();
 		_packed.emplace_back();
+		_cells.emplace_back();
 		_shapes.emplace_back();
 	}
 	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
@@ -41,6 +50,7 @@ int CollisionWorld::Add(Collider& collider)
 	proxy.nextOnNode = proxy.node->_colliderHead;
 	proxy.node->_colliderHead = id;
 	_packed[static_cast<std::size_t>(id)] = Packed{};
+	_cells[static_cast<std::size_t>(id)] = CellRect{};
 	Queue(id);
 	++_count;
 	return id;
@@ -61,6 +71,7 @@ void CollisionWorld::Remove(int proxy)
 	_grid.Remove(proxy);
 	removed = Proxy{};
 	_packed[static_cast<std::size_t>(proxy)] = Packed{};
+	_cells[static_cast<std::size_t>(proxy)] = CellRect{};
 	_free.push_back(proxy);
 	--_count;
 }
@@ -82,7 +93,7 @@ void CollisionWorld::SetCellSize(float cellSize)
 	_grid.SetCellSize(cellSize);
 	for (std::size_t id = 0; id < _proxies.size(); ++id)
 		if (_proxies[id].filed)
-			_packed[id].cells = _grid.ItemCells(static_cast<int>(id));
+			_cells[id] = _grid.ItemCells(static_cast<int>(id));
 }
 
 void CollisionWorld::Queue(int id)
@@ -155,7 +166,7 @@ void CollisionWorld::Refresh(int id)
 		_grid.Insert(id, packed.bounds);
 		proxy.filed = true;
 	}
-	packed.cells = _grid.ItemCells(id);
+	_cells[static_cast<std::size_t>(id)] = _grid.ItemCells(id);
 }
 
 void CollisionWorld::TestPair(const PhysicsLayers& layers, int a, int b, std::vector<ContactPair>& pairs) const
@@ -166,83 +177,120 @@ void CollisionWorld::TestPair(const PhysicsLayers& layers, int a, int b, std::ve
 		return;
 	if (!first.bounds.Intersects(second.bounds) || !layers.Collides(first.layer, second.layer))
 		return;
-	KeepIfOverlapping(a, _proxies[static_cast<std::size_t>(a)].sequence, b, _proxies[static_cast<std::size_t>(b)].sequence,
-		pairs);
+	KeepIfOverlapping(a, b, pairs);
 }
 
-void CollisionWorld::KeepIfOverlapping(int a, std::uint64_t firstSequence, int b, std::uint64_t secondSequence,
-	std::vector<ContactPair>& pairs) const
+void CollisionWorld::KeepIfOverlapping(int a, int b, std::vector<ContactPair>& pairs) const
 {
 	if (!geometry::Overlaps(_shapes[static_cast<std::size_t>(a)], _shapes[static_cast<std::size_t>(b)]))
 		return;
+	const std::uint64_t firstSequence = _proxies[static_cast<std::size_t>(a)].sequence;
+	const std::uint64_t secondSequence = _proxies[static_cast<std::size_t>(b)].sequence;
 	if (firstSequence < secondSequence)
 		pairs.push_back({firstSequence, secondSequence, a, b});
 	else
 		pairs.push_back({secondSequence, firstSequence, b, a});
 }
 
+CollisionWorld::CellEntry CollisionWorld::EntryOf(int id) const
+{
+	const Packed& packed = _packed[static_cast<std::size_t>(id)];
+	// Layers outside 0..31 contact nothing, as 255 does not either.
+	return {packed.bounds, packed.body, id,
+		static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
+}
+
+void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const CellEntry& second,
+	std::vector<ContactPair>& pairs) const
+{
+	if ((!first.trigger && !second.trigger) || first.body == second.body)
+		return;
+	if (!BoundsMeet(first.bounds, second.bounds) || !layers.Collides(first.layer, second.layer))
+		return;
+	KeepIfOverlapping(first.id, second.id, pairs);
+}
+
 void CollisionWorld::FindContactPairs(const PhysicsLayers& layers, std::vector<ContactPair>& pairs)
 {
 	pairs.clear();
-	// The grid's cells are copied into one array sorted by cell (a counting sort over the occupied block),
-	// so that the search walks memory in order instead of hopping between the colliders.
+	// A collider two cells wide or less on each side is filed once, in the cell of its lowest corner, in one
+	// array sorted by cell (a counting sort over the occupied block) so that the search walks memory in order.
+	// Two such colliders that overlap sit in the same cell or in neighbouring ones, so each cell meets itself
+	// and four of its neighbours. Wider colliders meet the cells they cover and each other apart.
 	const CellRect area = _grid.occupied();
 	const std::size_t width = area.IsEmpty() ? 0 : static_cast<std::size_t>(area.maxX - area.minX + 1);
 	const std::size_t cellCount = static_cast<std::size_t>(area.CellCount());
 	auto cellIndex = [&](int x, int z) {
 		return static_cast<std::size_t>(z - area.minZ) * width + static_cast<std::size_t>(x - area.minX);
 	};
+	auto isSmall = [](const CellRect& cells) { return cells.maxX - cells.minX <= 1 && cells.maxZ - cells.minZ <= 1; };
 	_cellStarts.assign(cellCount + 1, 0);
-	for (const Packed& packed : _packed) {
-		const CellRect& cells = packed.cells;
-		for (int z = cells.minZ; z <= cells.maxZ; ++z)
-			for (int x = cells.minX; x <= cells.maxX; ++x)
-				++_cellStarts[cellIndex(x, z) + 1];
+	_wide.clear();
+	for (std::size_t id = 0; id < _cells.size(); ++id) {
+		const CellRect& cells = _cells[id];
+		if (cells.IsEmpty())
+			continue;
+		if (isSmall(cells))
+			++_cellStarts[cellIndex(cells.minX, cells.minZ) + 1];
+		else
+			_wide.push_back(static_cast<int>(id));
 	}
 	for (std::size_t cell = 0; cell < cellCount; ++cell)
 		_cellStarts[cell + 1] += _cellStarts[cell];
 	_entries.resize(static_cast<std::size_t>(_cellStarts[cellCount]));
-	for (std::size_t id = 0; id < _packed.size(); ++id) {
-		const Packed& packed = _packed[id];
-		const CellRect& cells = packed.cells;
-		if (cells.IsEmpty())
-			continue;
-		const CellEntry entry{packed.bounds, packed.body, _proxies[id].sequence, static_cast<int>(id), cells.minX, cells.minZ,
-			// Layers outside 0..31 contact nothing, as 255 does not either.
-			static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
-		for (int z = cells.minZ; z <= cells.maxZ; ++z)
-			for (int x = cells.minX; x <= cells.maxX; ++x)
-				// The starts serve as fill cursors here; each ends at its cell's end, the next cell's start.
-				_entries[static_cast<std::size_t>(_cellStarts[cellIndex(x, z)]++)] = entry;
+	for (std::size_t id = 0; id < _cells.size(); ++id) {
+		const CellRect& cells = _cells[id];
+		if (!cells.IsEmpty() && isSmall(cells))
+			// The starts serve as fill cursors here; each ends at its cell's end, the next cell's start.
+			_entries[static_cast<std::size_t>(_cellStarts[cellIndex(cells.minX, cells.minZ)]++)] = EntryOf(static_cast<int>(id));
 	}
-	// The shapes are read in cell order, which is not their order in memory: they are fetched a little ahead.
-	constexpr std::size_t FetchAhead = 24;
-	std::size_t fetched = 0;
+	// The entries of a cell, after the fill: from the previous cell's end to its own.
+	auto cellEntries = [&](int x, int z) -> std::span<const CellEntry> {
+		if (!area.Contains(x, z))
+			return {};
+		const std::size_t cell = cellIndex(x, z);
+		const std::size_t begin = cell == 0 ? 0 : static_cast<std::size_t>(_cellStarts[cell - 1]);
+		return {_entries.data() + begin, static_cast<std::size_t>(_cellStarts[cell]) - begin};
+	};
+	constexpr int Neighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 	for (int z = area.minZ; z <= area.maxZ && cellCount > 0; ++z)
 		for (int x = area.minX; x <= area.maxX; ++x) {
-			const std::size_t cell = cellIndex(x, z);
-			const std::size_t begin = cell == 0 ? 0 : static_cast<std::size_t>(_cellStarts[cell - 1]);
-			const std::size_t end = static_cast<std::size_t>(_cellStarts[cell]);
-			for (; fetched < std::min(end + FetchAhead, _entries.size()); ++fetched) {
-				const char* shape = reinterpret_cast<const char*>(&_shapes[static_cast<std::size_t>(_entries[fetched].id)]);
-				__builtin_prefetch(shape);
-				__builtin_prefetch(shape + sizeof(WorldShape) - 1);
-			}
-			for (std::size_t i = begin; i + 1 < end; ++i) {
-				const CellEntry& first = _entries[i];
-				for (std::size_t j = i + 1; j < end; ++j) {
-					const CellEntry& second = _entries[j];
-					if ((!first.trigger && !second.trigger) || first.body == second.body)
-						continue;
-					// Two colliders share many cells; the pair belongs to the lowest corner of their overlap.
-					if (x != std::max(first.firstX, second.firstX) || z != std::max(first.firstZ, second.firstZ))
-						continue;
-					if (!first.bounds.Intersects(second.bounds) || !layers.Collides(first.layer, second.layer))
-						continue;
-					KeepIfOverlapping(first.id, first.sequence, second.id, second.sequence, pairs);
-				}
+			const std::span<const CellEntry> here = cellEntries(x, z);
+			if (here.empty())
+				continue;
+			for (std::size_t i = 0; i < here.size(); ++i)
+				for (std::size_t j = i + 1; j < here.size(); ++j)
+					TestEntries(layers, here[i], here[j], pairs);
+			for (const auto& [dx, dz] : Neighbours) {
+				const std::span<const CellEntry> there = cellEntries(x + dx, z + dz);
+				for (const CellEntry& first : here)
+					for (const CellEntry& second : there)
+						TestEntries(layers, first, second, pairs);
 			}
 		}
+	// A wide collider meets the small ones whose lowest corner lies in its cells or one cell below them.
+	for (const int id : _wide) {
+		const CellEntry wide = EntryOf(id);
+		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		for (int z = cells.minZ - 1; z <= cells.maxZ; ++z)
+			for (int x = cells.minX - 1; x <= cells.maxX; ++x)
+				for (const CellEntry& small : cellEntries(x, z))
+					TestEntries(layers, wide, small, pairs);
+	}
+	// Wide colliders meet each other by a sweep along x.
+	std::sort(_wide.begin(), _wide.end(), [&](int a, int b) {
+		return _packed[static_cast<std::size_t>(a)].bounds.min().x < _packed[static_cast<std::size_t>(b)].bounds.min().x;
+	});
+	for (std::size_t i = 0; i < _wide.size(); ++i) {
+		const CellEntry first = EntryOf(_wide[i]);
+		const float reach = first.bounds.max().x;
+		for (std::size_t j = i + 1; j < _wide.size(); ++j) {
+			const Packed& next = _packed[static_cast<std::size_t>(_wide[j])];
+			if (next.bounds.min().x > reach)
+				break;
+			TestEntries(layers, first, EntryOf(_wide[j]), pairs);
+		}
+	}
 	// Large colliders meet every other collider, and each other once.
 	const std::vector<int>& large = _grid.largeItems();
 	for (std::size_t i = 0; i < large.size(); ++i)

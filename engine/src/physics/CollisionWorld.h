@@ -80,32 +80,30 @@ private:
 	// What the pair search and the query filters read, packed apart from the shapes.
 	struct Packed {
 		Bounds bounds;
-		// The grid cells it sits in (empty for a large collider, or one not yet filed).
-		CellRect cells;
 		const void* body = nullptr;
 		std::uint32_t mark = 0;
 		int layer = 0;
 		bool trigger = false;
 	};
 
-	// One collider in one cell, for the pair search: everything its filters read, side by side.
+	// One collider in the pair search's array: everything its filters read, side by side.
 	struct CellEntry {
 		Bounds bounds;
 		const void* body = nullptr;
-		std::uint64_t sequence = 0;
 		int id = -1;
-		int firstX = 0;
-		int firstZ = 0;
 		std::uint8_t layer = 0;
 		bool trigger = false;
 	};
 
 	void Queue(int id);
+	[[nodiscard]] CellEntry EntryOf(int id) const;
+	// The pair search's test of two filed colliders: filters first, then their exact shapes.
+	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const CellEntry& second,
+		std::vector<ContactPair>& pairs) const;
 	// Whether two colliders report a contact, from their packed data and then their exact shapes.
 	void TestPair(const PhysicsLayers& layers, int a, int b, std::vector<ContactPair>& pairs) const;
 	// The exact test of two colliders that passed the packed filters; keeps the pair when they overlap.
-	void KeepIfOverlapping(int a, std::uint64_t firstSequence, int b, std::uint64_t secondSequence,
-		std::vector<ContactPair>& pairs) const;
+	void KeepIfOverlapping(int a, int b, std::vector<ContactPair>& pairs) const;
 	void Refresh(int id);
 	// Starts a query: returns the mark that tells which proxies this query has already tested.
 	std::uint32_t NextMark();
@@ -117,6 +115,9 @@ private:
 
 	std::vector<Proxy> _proxies;
 	std::vector<Packed> _packed;
+	// The grid cells each sits in (empty for a large collider, or one not yet filed), apart so that the
+	// pair search's counting pass reads nothing else.
+	std::vector<CellRect> _cells;
 	// The world shapes by proxy id, apart so that the exact tests read nothing else.
 	std::vector<WorldShape> _shapes;
 	std::vector<int> _free;
@@ -124,6 +125,8 @@ private:
 	// The pair search's flat copy of the grid: entries sorted by cell, and where each cell starts.
 	std::vector<CellEntry> _entries;
 	std::vector<int> _cellStarts;
+	// The colliders wider than two cells on a side, met apart by the pair search.
+	std::vector<int> _wide;
 	SpatialGrid _grid;
 	std::uint64_t _nextSequence = 1;
 	std::uint32_t _mark = 0;

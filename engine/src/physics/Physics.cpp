@@ -23,7 +23,7 @@ void Physics::Step(float seconds)
 	for (Rigidbody* body : _bodies)
 		body->ApplyStep(seconds);
 	_world->Sync();
-	std::vector<ContactPair> pairs;
+	std::vector<ContactPair>& pairs = _triggers->scratch();
 	_world->FindContactPairs(_layers, pairs);
 	_triggers->Update(pairs, *_world);
 	_triggers->Deliver();

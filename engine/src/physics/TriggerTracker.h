@@ -16,6 +16,8 @@ public:
 	/// Compares `current` with the last step's pairs and queues the changes. Takes the contents of
 	/// `current` (the vector is left with the previous pairs, for reuse).
 	void Update(std::vector<ContactPair>& current, const CollisionWorld& world);
+	/// Storage for a step's pairs, kept between steps (Update leaves the previous step's storage in it).
+	[[nodiscard]] std::vector<ContactPair>& scratch() { return _scratch; }
 	/// Calls the queued exits, then the queued enters, on the components of both colliders' objects.
 	void Deliver();
 
@@ -29,6 +31,7 @@ private:
 	static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
 
 	std::vector<ContactPair> _previous;
+	std::vector<ContactPair> _scratch;
 	std::vector<Change> _exits;
 	std::vector<Change> _enters;
 };

@@ -56,9 +56,15 @@ UiNode InheritedAbove(const Canvas& layer)
 std::vector<UiNode> CollectUiNodes(const std::vector<Canvas*>& layers)
 {
 	std::vector<UiNode> nodes;
+	CollectUiNodes(layers, nodes);
+	return nodes;
+}
+
+void CollectUiNodes(const std::vector<Canvas*>& layers, std::vector<UiNode>& nodes)
+{
+	nodes.clear();
 	for (const Canvas* layer : layers)
 		Walk(layer->gameObject(), *layer, InheritedAbove(*layer), nodes);
-	return nodes;
 }
 
 }

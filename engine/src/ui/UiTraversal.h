@@ -20,5 +20,7 @@ struct UiNode {
 /// The active elements of the given sorting canvases, back to front. A nested canvas that sorts on its
 /// own is left to its own layer; a disabled canvas hides its subtree.
 [[nodiscard]] std::vector<UiNode> CollectUiNodes(const std::vector<Canvas*>& layers);
+/// The same into `nodes`, whose storage is reused.
+void CollectUiNodes(const std::vector<Canvas*>& layers, std::vector<UiNode>& nodes);
 
 }

@@ -67,3 +67,29 @@ TEST(TextLayout, DecodesUtf8AndMarksBrokenBytes)
 }
 
 }
+
+namespace {
+
+// Laying out is linear in the text: each code point is measured once however many sizes are tried (plus the
+// space, and the last line again when it ends in an ellipsis), and the line widths come with the lines.
+TEST(TextLayout, MeasuresEachCodePointOnceAndReportsLineWidths)
+{
+	for (const std::u32string& text :
+		{std::u32string(U"Mend the fence"), Repeat(U"a", 3000), Repeat(U"fence\n", 300), Repeat(U"long words here ", 200)}) {
+		SCOPED_TRACE(text.size());
+		int calls = 0;
+		// A line break is never measured: no face draws it, so asking for it would show a box.
+		const auto counted = [&](char32_t codePoint) {
+			EXPECT_NE(U'\n', codePoint);
+			return ++calls, 0.5F;
+		};
+		const TextLayout layout = TextLayout::Fit(text, {200, 100}, 40, 20, 1.2F, counted);
+		ASSERT_FALSE(layout.lines.empty());
+		EXPECT_LE(calls, static_cast<int>(text.size() + layout.lines.back().size()) + 2);
+		ASSERT_EQ(layout.lines.size(), layout.lineWidths.size());
+		for (std::size_t i = 0; i < layout.lines.size(); ++i)
+			EXPECT_FLOAT_EQ(TextLayout::Measure(layout.lines[i], Half), layout.lineWidths[i]);
+	}
+}
+
+}

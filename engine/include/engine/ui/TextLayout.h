@@ -12,6 +12,8 @@ namespace engine {
 /// with an ellipsis. The text never leaves its rectangle, only a single line taller than it does.
 struct TextLayout {
 	std::vector<std::u32string> lines;
+	/// The width of each line at font size 1, ellipsis included.
+	std::vector<float> lineWidths;
 	/// The glyph height chosen, in the units of the rectangle.
 	float fontSize = 0.0F;
 	/// True when text was cut off and an ellipsis ends the last line.
@@ -21,7 +23,8 @@ struct TextLayout {
 	using Advance = std::function<float(char32_t)>;
 
 	/// Fits `text` into `box` starting at `fontSize`, never below `minFontSize`; a line is `lineHeight`
-	/// times the font size tall.
+	/// times the font size tall. Each code point is measured once, and each size tried is one pass over the
+	/// text.
 	[[nodiscard]] static TextLayout Fit(const std::u32string& text, Vector2 box, float fontSize, float minFontSize,
 		float lineHeight, const Advance& advance);
 	/// Width of a run at font size 1.
