@@ -1,10 +1,10 @@
 #include "interface/UILogic/Boosters/BoosterButton.h"
 
 #include "interface/UILogic/Popup/BuyBoosterPopup.h"
+#include "interface/UILogic/Popup/IPopupServiceLevelFacade.h"
 #include "framework/Infrastracture/ILevelIndexChanger.h"
 #include "framework/Infrastracture/Services/Saving/IPersistancePlayerDataService.h"
 #include "framework/Infrastracture/Services/Saving/SaveData.h"
-#include "framework/Popup/IPopupService.h"
 #include "framework/SDK/Vibration/IVibroService.h"
 #include "gameplay/Boosters/Interfaces/IBooster.h"
 
@@ -43,7 +43,7 @@ BoosterButton::BoosterButton(int boosterIndex, int levelToOpen, Parts parts)
 }
 
 void BoosterButton::Construct(const std::vector<IBooster*>& boosters, Infastructure::ILevelIndexChanger& levelIndexChanger,
-	Infastructure::Services::ISaveLoadService& saveLoadService, Infastructure::IPopupService& popupService,
+	Infastructure::Services::ISaveLoadService& saveLoadService, IPopupServiceLevelFacade& popupServiceLevelFacade,
 	Infastructure::Services::IPersistancePlayerDataService& persistancePlayerDataService,
 	Infastructure::IVibroService& vibroService)
 {
@@ -52,7 +52,7 @@ void BoosterButton::Construct(const std::vector<IBooster*>& boosters, Infastruct
 	else
 		engine::Log::Error("Booster button " + std::to_string(_boosterIndex) + " has no booster of its index");
 	_levelIndexChanger = &levelIndexChanger;
-	_popupService = &popupService;
+	_popupServiceLevelFacade = &popupServiceLevelFacade;
 	_persistancePlayerDataService = &persistancePlayerDataService;
 	_vibroService = &vibroService;
 	_registration.Register(saveLoadService, this);
@@ -249,15 +249,14 @@ void BoosterButton::AddBooster(int count)
 engine::Task<void> BoosterButton::ShowBuyBoosterPopup()
 {
 	// A second press while the popup loads, or while it is open, opens nothing more.
-	if (_buyPopupOpening || _popupService == nullptr)
+	if (_buyPopupOpening || _popupServiceLevelFacade == nullptr)
 		co_return;
 	if (const BuyBoosterPopup* open = _buyBoosterPopup.Get(); open != nullptr && open->gameObject().activeInHierarchy())
 		co_return;
 	_buyPopupOpening = true;
 	ForgetBuyPopup();
 	const engine::Ref<BoosterButton> self(this);
-	engine::Ref<BuyBoosterPopup> popup = co_await _popupService->ShowPopupAsync<BuyBoosterPopup>(
-		Infastructure::POPUP::PopupBoosters, Infastructure::PopupShow::SHOW_OVER, {});
+	engine::Ref<BuyBoosterPopup> popup = co_await _popupServiceLevelFacade->GetBoosterPopup();
 	BoosterButton* button = self.Get();
 	if (button == nullptr)
 		co_return;

@@ -20,7 +20,6 @@ class Text;
 
 namespace Kestrane::Infastructure {
 class ILevelIndexChanger;
-class IPopupService;
 class IVibroService;
 class Popup;
 }
@@ -33,6 +32,7 @@ namespace Kestrane::GameLogic {
 
 class BuyBoosterPopup;
 class IBooster;
+class IPopupServiceLevelFacade;
 
 /// One button of the booster bar: owns the stock of its booster, shows one of five views, uses or
 /// cancels the booster, and offers a purchase when the stock is empty. The stock reaches the live
@@ -60,7 +60,7 @@ public:
 	BoosterButton(int boosterIndex, int levelToOpen, Parts parts);
 
 	void Construct(const std::vector<IBooster*>& boosters, Infastructure::ILevelIndexChanger& levelIndexChanger,
-		Infastructure::Services::ISaveLoadService& saveLoadService, Infastructure::IPopupService& popupService,
+		Infastructure::Services::ISaveLoadService& saveLoadService, IPopupServiceLevelFacade& popupServiceLevelFacade,
 		Infastructure::Services::IPersistancePlayerDataService& persistancePlayerDataService,
 		Infastructure::IVibroService& vibroService);
 	void InjectDependencies(engine::DiContainer& container) override;
@@ -112,7 +112,7 @@ private:
 	bool _buyPopupOpening = false;
 	bool _listening = false;
 	Infastructure::ILevelIndexChanger* _levelIndexChanger = nullptr;
-	Infastructure::IPopupService* _popupService = nullptr;
+	IPopupServiceLevelFacade* _popupServiceLevelFacade = nullptr;
 	Infastructure::Services::IPersistancePlayerDataService* _persistancePlayerDataService = nullptr;
 	Infastructure::IVibroService* _vibroService = nullptr;
 	Infastructure::Services::SaveRegistration _registration;

@@ -1,5 +1,6 @@
 #include "interface/UILogic/Popup/PopupServiceLevelFacade.h"
 
+#include "interface/UILogic/Popup/BuyBoosterPopup.h"
 #include "interface/UILogic/Popup/ConfirmExitGameFieldPopup.h"
 #include "interface/UILogic/Popup/LevelFailedPopup.h"
 #include "interface/UILogic/Popup/RevivePopup.h"
@@ -52,6 +53,13 @@ engine::Task<engine::Ref<ConfirmExitGameFieldPopup>> PopupServiceLevelFacade::Ge
 	if (shown == nullptr || !self)
 		co_return engine::Ref<ConfirmExitGameFieldPopup>();
 	shown->Init(*_levelStateChanger);
+	co_return popup;
+}
+
+engine::Task<engine::Ref<BuyBoosterPopup>> PopupServiceLevelFacade::GetBoosterPopup()
+{
+	engine::Ref<BuyBoosterPopup> popup =
+		co_await _popupService->ShowPopupAsync<BuyBoosterPopup>(POPUP::PopupBoosters, PopupShow::SHOW_OVER, {});
 	co_return popup;
 }
 

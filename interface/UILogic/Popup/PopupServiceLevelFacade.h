@@ -26,6 +26,7 @@ public:
 
 	void ClosePopup(Infastructure::POPUP popup) override;
 	engine::Task<engine::Ref<ConfirmExitGameFieldPopup>> GetAreYouSurePopup() override;
+	engine::Task<engine::Ref<BuyBoosterPopup>> GetBoosterPopup() override;
 	engine::Task<engine::Ref<LevelFailedPopup>> GetLosePopup() override;
 	engine::Task<engine::Ref<RevivePopup>> GetRevivePopup() override;
 	engine::Task<engine::Ref<SettingsPopup>> GetSettingsPopup() override;

@@ -3,9 +3,12 @@
 // stand-in boosters, saucer and zone.
 #include "content/Scenes/BoosterBarLayout.h"
 #include "interface/UILogic/Boosters/BoosterButton.h"
+#include "interface/UILogic/Popup/PopupServiceLevelFacade.h"
 #include "framework/Data/BoosterDataGroup.h"
 #include "gameplay/Boosters/Interfaces/IBooster.h"
 #include "gameplay/IPuzzleZone.h"
+#include "gameplay/IReviveService.h"
+#include "gameplay/LevelWinLose/LevelStateChanger.h"
 #include "gameplay/UFO/IUFOController.h"
 #include "tests/interface/OutcomeTestKit.h"
 
@@ -53,6 +56,13 @@ public:
 	engine::Event<Kestrane::GameLogic::AnimalFacade&> removed;
 };
 
+// The level popup facade wants the level's state and revive; the bar needs neither.
+class NoRevive final : public Kestrane::GameLogic::IReviveService {
+public:
+	bool IsAbleToRevive() override { return false; }
+	void ReviveGame() override {}
+};
+
 inline std::shared_ptr<Kestrane::BoosterDataGroup> Records()
 {
 	auto group = std::make_shared<Kestrane::BoosterDataGroup>();
@@ -82,6 +92,9 @@ public:
 		project.BindInstance<Kestrane::GameLogic::IPuzzleZone>(zone);
 		project.BindInstance(*records);
 		project.BindInstance<Kestrane::Infastructure::IPopupService>(*popups);
+		project.BindInstance<Kestrane::GameLogic::ILevelStateChanger>(levelState);
+		project.BindInstance<Kestrane::GameLogic::IReviveService>(revive);
+		project.BindSingle<Kestrane::GameLogic::PopupServiceLevelFacade, Kestrane::GameLogic::IPopupServiceLevelFacade>();
 	}
 
 	// The bar lets go of the stand-ins when it goes, so it must go first.
@@ -132,6 +145,8 @@ public:
 		return found != nullptr && found->gameObject().activeInHierarchy();
 	}
 
+	Kestrane::GameLogic::LevelStateChanger levelState;
+	NoRevive revive;
 	FakeBooster boosters[3];
 	FakeSaucer saucer;
 	FakeZone zone;
