@@ -11,7 +11,7 @@
 
 // The second pass of the level checker: every level of the shipped list played by random taps on animals a
 // player could tap, with fixed seeds, while the level's invariants are checked at every frame.
-// FARM_RANDOM_TRACE=1 prints every tap with its frame.
+// FARM_RANDOM_TRACE=1 prints every tap with its frame; FARM_RANDOM_LEVEL=N plays only the level of that number.
 
 namespace {
 
@@ -95,20 +95,17 @@ TEST(ShippedLevels, RandomLegalTapsKeepEveryAnimalInOneStateAndEndTheLevel)
 	Kestrane::Data::LevelDataList::Levels levels(loaded.levels->InitLevels().begin(), loaded.levels->InitLevels().end());
 	levels.insert(levels.end(), loaded.levels->LoopLevels().begin(), loaded.levels->LoopLevels().end());
 	const int count = static_cast<int>(levels.size());
-	int skipped = 0;
+	// FARM_RANDOM_LEVEL=N plays only the level of that 1-based number.
+	const char* only = std::getenv("FARM_RANDOM_LEVEL");
 	TempDataDir dir;
 	Rig game(dir);
 	ASSERT_TRUE(game.RunUntilLevel(1));
 	Solver solver(game);
 	int won = 0;
 	for (int index = 0; index < count; ++index) {
-		SCOPED_TRACE("level " + std::to_string(index + 1));
-		// Left out for now: a belt animal tapped while the belt carries it holds a place it never walks to, and
-		// the level stands still in `Going` (seen on the first belt level with these seeds).
-		if (!levels[static_cast<std::size_t>(index)]->ConveyerSpawnData().empty()) {
-			++skipped;
+		if (only != nullptr && std::atoi(only) != index + 1)
 			continue;
-		}
+		SCOPED_TRACE("level " + std::to_string(index + 1));
 		std::mt19937 random(static_cast<unsigned>(7919 * (index + 1)));
 		solver.Start(index);
 		Invariants invariants(game, solver);
@@ -141,7 +138,7 @@ TEST(ShippedLevels, RandomLegalTapsKeepEveryAnimalInOneStateAndEndTheLevel)
 		}
 		EXPECT_TRUE(ended) << "the level neither ended in a win nor reached the revive check";
 	}
-	std::cout << won << " of " << count << " levels won by random taps, " << skipped << " belt levels left out\n";
+	std::cout << won << " of " << count << " levels won by random taps\n";
 }
 
 }
