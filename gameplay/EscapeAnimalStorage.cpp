@@ -77,4 +77,9 @@ int EscapeAnimalStorage::Count() const
 	return static_cast<int>(std::count_if(_escapedAnimals.begin(), _escapedAnimals.end(), [](const auto& ref) { return ref.Alive(); }));
 }
 
+bool EscapeAnimalStorage::Holds(const AnimalFacade& animal) const
+{
+	return std::any_of(_escapedAnimals.begin(), _escapedAnimals.end(), [&animal](const auto& ref) { return ref.Get() == &animal; });
+}
+
 }

@@ -22,6 +22,8 @@ public:
 	[[nodiscard]] AnimalFacade* TryGetAndRemoveAnimalWithIdentifier(const PlaceIdentifier& placeIdentifier) override;
 	void ReturnAnimal(AnimalFacade& animal) override;
 	[[nodiscard]] int Count() const;
+	/// Whether the animal waits here.
+	[[nodiscard]] bool Holds(const AnimalFacade& animal) const;
 
 protected:
 	void OnTriggerEnter(engine::Collider& other) override;

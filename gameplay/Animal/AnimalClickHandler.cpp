@@ -40,7 +40,9 @@ std::string AnimalClickHandler::AnimalName() const
 
 void AnimalClickHandler::OnClick()
 {
-	if (!_enable)
+	// An inactive animal (one a belt keeps out of its window) is out of sight and takes no tap: its movement
+	// does not run while it is inactive, so it would hold a place it never walks to.
+	if (!_enable || !gameObject().activeInHierarchy())
 		return;
 	(void)_vibroService->TryVibrate();
 	engine::Log::Info(AnimalName() + " Clicked");

@@ -23,7 +23,8 @@ namespace Kestrane::GameLogic {
 class AnimalFacade;
 
 /// An animal's tap target, on the object of its click collider ("Clickable"). A tap vibrates and, in
-/// normal mode, raises OnClicked and plays the kind's sound; in UFO mode it chooses the animal instead.
+/// normal mode, raises OnClicked and plays the kind's sound; in UFO mode it chooses the animal instead. An
+/// inactive animal takes no tap.
 class AnimalClickHandler final : public engine::Component, public IGOClickHandler {
 public:
 	AnimalClickHandler(AnimalFacade* facade, engine::BoxCollider* clickCollider);

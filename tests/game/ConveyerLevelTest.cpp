@@ -1,4 +1,5 @@
 #include "tests/game/TapPlayer.h"
+#include "tests/game/LevelSolver.h"
 
 #include "gameplay/Animal/AnimalDestroyer.h"
 #include "gameplay/Animal/Placing/IPlacer.h"
@@ -171,6 +172,68 @@ TEST(ConveyerLevel, TheSaucerHoldsTheBeltAndTakesItsAnimalOff)
 	EXPECT_EQ(level.Label(), "5");
 	EXPECT_TRUE(level.belt->isWorking());
 	EXPECT_NE(rider->transform().position(), held);
+}
+
+// A belt animal tapped by a finger at any point of its ride (the belt carrying it, the window filling or
+// full) takes a place and walks all the way to it.
+TEST(ConveyerLevel, ABeltAnimalTappedAnywhereOnItsRideWalksToThePlaceItTakes)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	LevelPlay::Solver solver(*level.game);
+	LevelPlay::TapPlayer player(*level.game);
+	int walked = 0;
+	for (int offset = 0; offset < 400; offset += 11) {
+		SCOPED_TRACE("tapped " + std::to_string(offset) + " frames after the level settled");
+		solver.Start(14);
+		auto* belt = level.game->runtime->TryFindObjectOfType<ConveyerController>()->conveyerBelt();
+		level.game->runtime->RunFrames(offset);
+		AnimalFacade* rider = nullptr;
+		for (AnimalFacade* animal : level.game->Animals())
+			if (rider == nullptr && belt->Contains(*animal) && player.CanTap(*animal))
+				rider = animal;
+		if (rider == nullptr)
+			continue;
+		ASSERT_TRUE(belt->isWorking());
+		ASSERT_TRUE(level.game->Tap(rider->gameObject().name()));
+		Place* held = rider->PlaceOccupant()->place();
+		// A finger that lands on the pen next to a moving animal takes nothing.
+		if (held == nullptr)
+			continue;
+		EXPECT_FALSE(belt->Contains(*rider));
+		EXPECT_TRUE(level.game->runtime->RunUntil([&] { return held->PlaceState() == PlaceState::OccupiedReady; }, 60 * 15))
+			<< rider->gameObject().name() << " holds a place and stands at " << engine::math::ToString(rider->transform().position());
+		EXPECT_EQ(held->Occupied(), rider);
+		++walked;
+	}
+	EXPECT_GT(walked, 12);
+}
+
+// The animals out of the belt's window are inactive, out of sight and out of a finger's reach: a tap that
+// reaches one anyway changes nothing, and it walks out once the belt has brought it up and it is tapped.
+TEST(ConveyerLevel, AnAnimalTheBeltKeepsOutOfSightTakesNoPlace)
+{
+	BeltLevel level;
+	ASSERT_NE(level.controller, nullptr);
+	auto& placer = level.game->runtime->scenes().TryGetSceneContainer()->Resolve<IPlacer>();
+	AnimalFacade* hidden = nullptr;
+	for (AnimalFacade* animal : level.game->runtime->FindObjectsOfType<AnimalFacade>(true))
+		if (hidden == nullptr && level.belt->Contains(*animal) && !animal->gameObject().activeInHierarchy())
+			hidden = animal;
+	ASSERT_NE(hidden, nullptr);
+	const Place* free = placer.GetFreePlace();
+	hidden->ClickHandler()->OnClick();
+	EXPECT_EQ(hidden->PlaceOccupant()->place(), nullptr);
+	EXPECT_EQ(placer.GetFreePlace(), free);
+	EXPECT_TRUE(level.belt->Contains(*hidden));
+	EXPECT_TRUE(level.belt->isWorking());
+
+	LevelPlay::TapPlayer player(*level.game);
+	ASSERT_TRUE(level.game->runtime->RunUntil([&] { return player.CanTap(*hidden) && hidden->transform().position().x > -1.5F; }, 60 * 60));
+	ASSERT_TRUE(level.game->Tap(hidden->gameObject().name()));
+	Place* held = hidden->PlaceOccupant()->place();
+	ASSERT_NE(held, nullptr);
+	EXPECT_TRUE(level.game->runtime->RunUntil([&] { return held->PlaceState() == PlaceState::OccupiedReady; }, 60 * 15));
 }
 
 }

@@ -81,7 +81,8 @@ public:
 		auto& checking = Scene().Resolve<IAnimalIsFreeChecking>();
 		std::vector<AnimalFacade*> free;
 		for (AnimalFacade* animal : Scene().Resolve<IPuzzleZone>().AnimalInZone()) {
-			const bool hidden = animal->Hider() != nullptr && animal->Hider()->IsHiding();
+			// A belt keeps the animals out of its window inactive: out of sight and out of a finger's reach.
+			const bool hidden = !animal->gameObject().activeInHierarchy() || (animal->Hider() != nullptr && animal->Hider()->IsHiding());
 			if (hidden || !animal->MovementInPuzzleZone()->IsOnInitPosition() || !animal->ClickHandler()->isEnabled())
 				continue;
 			if (checking.CheckIsAnimalFree(*animal->CollisionHandler()))
