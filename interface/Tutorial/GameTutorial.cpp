@@ -64,27 +64,15 @@ void GameTutorial::ChangeAnimal()
 		gameObject().SetActive(false);
 		return;
 	}
-	_pointedAt = next->transform().position();
-	_pointing = true;
-	PlaceHand();
-	_last = next;
-	_animalClicked = clickHandler->OnClicked().Connect([this](IGOClickHandler& clicked) { OnAnimalClicked(clicked); });
-}
-
-void GameTutorial::LateUpdate() { PlaceHand(); }
-
-void GameTutorial::PlaceHand()
-{
-	if (!_pointing)
-		return;
 	if (!_camera)
 		_camera = engine::Camera::TryGetMain(runtime());
 	engine::RectTransform* pointer = hand.Get();
-	const engine::Camera* camera = _camera.Get();
-	if (camera == nullptr || pointer == nullptr)
-		return;
-	const engine::Vector3 screen = camera->WorldToScreenPoint(_pointedAt);
-	pointer->SetScreenPosition({screen.x, screen.y});
+	if (const engine::Camera* camera = _camera.Get(); camera != nullptr && pointer != nullptr) {
+		const engine::Vector3 screen = camera->WorldToScreenPoint(next->transform().position());
+		pointer->SetScreenPosition({screen.x, screen.y});
+	}
+	_last = next;
+	_animalClicked = clickHandler->OnClicked().Connect([this](IGOClickHandler& clicked) { OnAnimalClicked(clicked); });
 }
 
 void GameTutorial::OnAnimalClicked(IGOClickHandler& clickHandler)

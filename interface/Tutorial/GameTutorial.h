@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/Math.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -36,23 +35,16 @@ public:
 
 protected:
 	void Awake() override;
-	/// Keeps the hand on the pointed animal's start point as the screen shows it now: the HUD canvas is laid
-	/// out and the camera framed for the window after the first animal is pointed at, and a window can resize.
-	void LateUpdate() override;
 
 private:
 	void OnAnimalAddedHandler(AnimalFacade& animal);
 	void ChangeAnimal();
 	void OnAnimalClicked(IGOClickHandler& clickHandler);
-	void PlaceHand();
 
 	engine::Ref<engine::RectTransform> hand;
 	engine::Ref<engine::Camera> _camera;
 	IPuzzleZone* _puzzleZone = nullptr;
 	engine::Ref<AnimalFacade> _last;
-	/// Where the pointed animal stood when it was pointed at: the hand does not follow it.
-	engine::Vector3 _pointedAt{};
-	bool _pointing = false;
 	// Connections end with this component, whichever of it, the zone and the animal goes first.
 	engine::Connection _animalAdded;
 	engine::Connection _animalClicked;
