@@ -59,7 +59,8 @@ GameLogic::BuyBoosterButton* AddOffer(engine::GameObject& panel, Infastructure::
 	GameLogic::BuyBoosterButton::Parts parts;
 	parts.popup = &popup;
 	parts.isAds = ads;
-	parts.count = &AddText(offer, "Count", {140.0F, 80.0F}, {-90.0F, 30.0F}, 56.0F, White);
+	// What the offer gives stands over what it costs.
+	parts.count = &AddText(offer, "Count", {200.0F, 80.0F}, {0.0F, 34.0F}, 60.0F, White);
 	if (ads) {
 		AddText(offer, "Caption", {300.0F, 70.0F}, {0.0F, -40.0F}, 44.0F, White, "Watch ad");
 	} else {

@@ -23,6 +23,15 @@ namespace {
 
 using engine::Color;
 
+// The heart a lost or left level costs: the heart picture with "-1" beside it, named "HeartLost".
+void AddHeartCost(engine::GameObject& panel, engine::Vector2 at)
+{
+	engine::GameObject& cost = AddUiChild(panel, "HeartLost", {280.0F, 120.0F}, at);
+	AddIcon(cost, "HeartIcon", Icons::Heart, {110.0F, 110.0F}, {-60.0F, 0.0F});
+	engine::Text& count = AddText(cost, "Count", {150.0F, 120.0F}, {70.0F, 0.0F}, 84.0F, ButtonRed, "-1");
+	count.SetEffect(engine::TextEffect::Outline, Color::White(), 3.0F);
+}
+
 engine::Template RevivePopupTemplate()
 {
 	return engine::Template{"PopupKeepPlaying", [](engine::GameObject& root) {
@@ -55,7 +64,7 @@ engine::Template LosePopupTemplate()
 		engine::GameObject& panel = BuildPopupFrame(root, frame);
 		AddText(panel, "LevelCaption", {400.0F, 90.0F}, {0.0F, 150.0F}, 52.0F, InkBrown, "Level");
 		engine::Text& number = AddText(panel, "LevelNumber", {400.0F, 160.0F}, {0.0F, 40.0F}, 130.0F, ButtonRed, "");
-		AddText(panel, "HeartLost", {700.0F, 80.0F}, {0.0F, -90.0F}, 44.0F, InkBrown, "-1 heart");
+		AddHeartCost(panel, {0.0F, -100.0F});
 		root.AddComponent<GameLogic::LevelFailedPopup>(&number);
 		// The heart was spent when the level was lost; this way out costs nothing more.
 		engine::GameObject& home = AddButtonView(panel, "GoToLobbyButton", {420.0F, 140.0F}, {0.0F, -240.0F}, ButtonGreen, "Home");
@@ -70,7 +79,8 @@ engine::Template AreYouSurePopupTemplate()
 		frame.title = "Leave the level?";
 		frame.panelSize = {860.0F, 640.0F};
 		engine::GameObject& panel = BuildPopupFrame(root, frame);
-		AddText(panel, "Warning", {760.0F, 120.0F}, {0.0F, 70.0F}, 46.0F, InkBrown, "You will lose a heart");
+		AddText(panel, "Warning", {760.0F, 90.0F}, {0.0F, 130.0F}, 46.0F, InkBrown, "You will lose a heart");
+		AddHeartCost(panel, {0.0F, 20.0F});
 		engine::GameObject& yes = AddButtonView(panel, "ConfirmButton", {340.0F, 140.0F}, {-190.0F, -160.0F}, ButtonRed, "Leave");
 		auto& confirm = yes.AddComponent<GameLogic::GiveUpButton>();
 		auto& popup = root.AddComponent<GameLogic::ConfirmExitGameFieldPopup>(&confirm);

@@ -19,13 +19,13 @@ engine::Template SettingsPopupTemplate()
 	return engine::Template{"PopupSettings", [](engine::GameObject& root) {
 		PopupFrameOptions frame;
 		frame.title = "Settings";
-		frame.panelSize = {860.0F, 760.0F};
+		frame.panelSize = {860.0F, 620.0F};
 		engine::GameObject& panel = BuildPopupFrame(root, frame);
-		GameLogic::ToggleButton& sounds = AddToggle(panel, "SoundsToggle", "Sound", {0.0F, 100.0F}, SoundOnIcon, SoundOffIcon);
+		GameLogic::ToggleButton& sounds = AddToggle(panel, "SoundsToggle", "Sound", {0.0F, 40.0F}, SoundOnIcon, SoundOffIcon);
 		GameLogic::ToggleButton& haptics =
-			AddToggle(panel, "HapticsToggle", "Vibration", {0.0F, -90.0F}, VibroOnIcon, VibroOffIcon);
+			AddToggle(panel, "HapticsToggle", "Vibration", {0.0F, -150.0F}, VibroOnIcon, VibroOffIcon);
 		auto& popup = root.AddComponent<GameLogic::SettingsPopup>(&sounds, &haptics);
-		engine::GameObject& close = AddButtonView(panel, "CloseButton", {110.0F, 110.0F}, {-350.0F, 300.0F}, ButtonRed, "X", 60.0F);
+		engine::GameObject& close = AddPictureButton(panel, "CloseButton", Icons::Close, {110.0F, 110.0F}, {-350.0F, 230.0F});
 		close.AddComponent<Infastructure::CloseCurrentPopupButton>(&popup);
 	}};
 }

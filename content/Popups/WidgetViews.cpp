@@ -28,6 +28,17 @@ engine::GameObject& AddButtonView(engine::GameObject& parent, const std::string&
 	return button;
 }
 
+engine::GameObject& AddPictureButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+	engine::Vector2 size, engine::Vector2 at)
+{
+	engine::GameObject& button = AddUiChild(parent, name, size, at);
+	auto& image = button.AddComponent<engine::Image>();
+	image.SetSprite(engine::Sprite{sprite});
+	image.SetPreserveAspect(true);
+	button.AddComponent<engine::Button>();
+	return button;
+}
+
 engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const std::string& sprite,
 	engine::Vector2 size, engine::Vector2 at)
 {

@@ -29,6 +29,11 @@ inline const engine::Color White = engine::Color::Hex(0xFFFFFF);
 engine::GameObject& AddButtonView(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
 	engine::Vector2 at, engine::Color color, const std::string& label, float fontSize = 56.0F);
 
+/// A button that is only a picture (the close cross): an engine button on the image, no panel behind it;
+/// the caller adds the game's button component.
+engine::GameObject& AddPictureButton(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+	engine::Vector2 size, engine::Vector2 at);
+
 /// An image child that never catches taps.
 engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const std::string& sprite,
 	engine::Vector2 size, engine::Vector2 at);

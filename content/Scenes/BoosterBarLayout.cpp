@@ -3,6 +3,7 @@
 #include "content/Boot/UiLayout.h"
 #include "content/Popups/PopupFrame.h"
 #include "content/Popups/WidgetViews.h"
+#include "content/Style/ButtonSkin.h"
 #include "content/Visuals/IconNames.h"
 #include "interface/UILogic/Boosters/BoosterButton.h"
 #include "interface/UILogic/Boosters/BoosterButtonsController.h"
@@ -108,6 +109,7 @@ engine::GameObject& BuildBoosterBar(engine::Runtime& runtime)
 		buttons.push_back(&AddBoosterButton(bar, index));
 	bar.AddComponent<GameLogic::BoosterButtonsController>(buttons[0], buttons[1], buttons[2]);
 	bar.AddComponent<GameLogic::BoosterOpenedForPlayerNotifier>(buttons);
+	canvasObject.AddComponent<ButtonSkin>();
 	return canvasObject;
 }
 

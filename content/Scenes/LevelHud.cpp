@@ -3,6 +3,8 @@
 #include "content/Popups/OutcomeIcons.h"
 #include "content/Popups/PopupFrame.h"
 #include "content/Popups/WidgetViews.h"
+#include "content/Style/ButtonSkin.h"
+#include "content/Style/UiStyle.h"
 #include "interface/Tutorial/GameTutorial.h"
 #include "interface/UILogic/Buttons/AreYouSureButton.h"
 #include "interface/UILogic/Buttons/SettingPopupButton.h"
@@ -27,6 +29,9 @@ namespace {
 
 using engine::Color;
 
+// Height of the top bar's centre above the screen's middle, canvas units (reference 1080 x 1920).
+constexpr float TopBarY = 862.0F;
+
 void BuildCanvas(engine::Runtime& runtime)
 {
 	engine::GameObject& canvasObject = runtime.CreateGameObject("LevelCanvas");
@@ -35,19 +40,23 @@ void BuildCanvas(engine::Runtime& runtime)
 	rect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
 	rect.SetSizeDelta({0.0F, 0.0F});
 
-	engine::GameObject& levelText = AddUiChild(canvasObject, "LevelText", {420.0F, 110.0F}, {0.0F, 840.0F});
+	// The top bar sits high enough that the bubble of a bus at the stop stays clear of the level's name.
+	engine::GameObject& levelText = AddUiChild(canvasObject, "LevelText", {420.0F, 100.0F}, {0.0F, TopBarY});
 	auto& text = levelText.AddComponent<engine::Text>();
-	text.SetFontSize(64.0F);
-	text.SetColor(InkBrown);
+	text.SetFontSize(56.0F);
+	text.SetFont(engine::FontFace::Display);
+	text.SetColor(Color::White());
+	text.SetEffect(engine::TextEffect::Outline, Style::LabelOutline, 4.0F);
 	text.SetRaycastTarget(false);
 	levelText.AddComponent<GameLogic::LevelTextLabel>();
 
-	AddCoinCounter(canvasObject, {-360.0F, 840.0F});
-	engine::GameObject& settings = AddButtonView(canvasObject, "SettingsButton", {110.0F, 110.0F}, {300.0F, 840.0F}, InkBrown, "");
+	AddCoinCounter(canvasObject, {-360.0F, TopBarY});
+	engine::GameObject& settings = AddButtonView(canvasObject, "SettingsButton", {110.0F, 110.0F}, {300.0F, TopBarY}, InkBrown, "");
 	AddIcon(settings, "Gear", GearIcon, {80.0F, 80.0F}, {0.0F, 0.0F});
 	settings.AddComponent<GameLogic::SettingPopupButton>();
-	engine::GameObject& leave = AddButtonView(canvasObject, "LeaveButton", {110.0F, 110.0F}, {440.0F, 840.0F}, ButtonRed, "X", 60.0F);
+	engine::GameObject& leave = AddPictureButton(canvasObject, "LeaveButton", Icons::Close, {110.0F, 110.0F}, {440.0F, TopBarY});
 	leave.AddComponent<GameLogic::AreYouSureButton>();
+	canvasObject.AddComponent<ButtonSkin>();
 }
 
 // Confetti bursts in front of the camera, switched on by the win.

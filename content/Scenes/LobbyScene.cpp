@@ -5,6 +5,7 @@
 #include "content/Popups/WidgetViews.h"
 #include "content/Scenes/LobbyWidgets.h"
 #include "content/Scenes/LobbyWorld.h"
+#include "content/Scenes/PlotQuestIcons.h"
 #include "content/Style/ButtonSkin.h"
 #include "content/Visuals/IconNames.h"
 #include "content/Visuals/LobbyPieceLook.h"
@@ -214,6 +215,7 @@ void BuildLobby(engine::SceneContext& scene)
 	Data::Quest::QuestGroupData& quests = Quests(scene);
 	const engine::Camera& camera = BuildLobbyWorld(runtime, static_cast<int>(quests.size()));
 	GameLogic::LobbyElementsOpener& opener = BuildPieces(runtime, static_cast<int>(quests.size()));
+	BuildPlotQuestIcons(runtime, quests, opener);
 	const Hud hud = BuildHud(runtime);
 
 	// The stars fly in world space: from a point in front of the camera to one below the counter.
