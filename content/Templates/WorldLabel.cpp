@@ -48,7 +48,9 @@ void WorldLabel::LateUpdate()
 {
 	const engine::Transform* anchor = _anchor;
 	const engine::Canvas* canvas = _canvas.Get();
-	const engine::Camera* camera = engine::Camera::TryGetMain(runtime());
+	if (!_camera)
+		_camera = engine::Ref<engine::Camera>(engine::Camera::TryGetMain(runtime()));
+	const engine::Camera* camera = _camera.Get();
 	if (anchor == nullptr || canvas == nullptr || camera == nullptr)
 		return;
 	const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->position());

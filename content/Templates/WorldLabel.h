@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class Canvas;
 class Text;
 class Transform;
@@ -28,6 +29,8 @@ private:
 	// A node of the labelled element, which owns this label too.
 	engine::Transform* _anchor;
 	engine::Ref<engine::Canvas> _canvas;
+	// Looked up once and again only when it is gone: a search of the scene every frame costs a level dearly.
+	engine::Ref<engine::Camera> _camera;
 };
 
 }

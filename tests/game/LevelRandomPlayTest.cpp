@@ -206,6 +206,14 @@ std::string Places(Rig& game)
 	return text;
 }
 
+#ifdef FARM_SANITIZE_BUILD
+// Under the sanitizers the game runs many times slower: every fourth level is played there, and the plain
+// build plays them all.
+constexpr int PlayStride = 4;
+#else
+constexpr int PlayStride = 1;
+#endif
+
 TEST(ShippedLevels, RandomLegalTapsKeepEveryAnimalInOneStateAndEndTheLevel)
 {
 	const auto loaded = Kestrane::Data::LevelDataLoader::Load(std::filesystem::path(FARM_ASSETS_DIR) / "levels", &Kestrane::Content::BusTemplates::SeatCount);
@@ -221,7 +229,7 @@ TEST(ShippedLevels, RandomLegalTapsKeepEveryAnimalInOneStateAndEndTheLevel)
 	int won = 0;
 	int followed = 0;
 	for (int index = 0; index < count; ++index) {
-		if (only != nullptr && std::atoi(only) != index + 1)
+		if (only != nullptr ? std::atoi(only) != index + 1 : index % PlayStride != 0)
 			continue;
 		SCOPED_TRACE("level " + std::to_string(index + 1));
 		std::mt19937 random(static_cast<unsigned>(7919 * (index + 1)));

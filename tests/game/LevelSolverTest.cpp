@@ -233,7 +233,8 @@ TEST(ShippedLevels, EveryLevelOfTheListCanBeWonByTaps)
 	const fs::path doc = fs::path(FARM_SOURCE_DIR) / "docs" / "levels.md";
 	const std::string header = "# The levels\n\nWritten by the level checker (tests/game/LevelSolverTest.cpp) with `scripts/levels/document`;\n"
 							   "every level of assets/levels/LevelDataList.json, initial levels then loop levels, as the search won it in the\n"
-							   "real level scene. Boosters by design come from scripts/levels/boosters_by_design.json.\n\n";
+							   "real level scene. Boosters by design come from scripts/levels/boosters_by_design.json.\n"
+							   "`scripts/levels/contact-sheet` draws the first frame of every level into one picture.\n\n";
 	if (Env("FARM_LEVELS_DOC") != nullptr) {
 		std::ofstream(doc) << header << table.str();
 		return;

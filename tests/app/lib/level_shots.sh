@@ -63,7 +63,7 @@ refused=$(PYTHONPATH="$lib" python3 "$lib/contact_sheet.py" cell "$work/$name.pn
 JOB
   local lib
   lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-  # A level's picture holds hundreds of colours; the loading curtain about fifty.
+  # A level's picture holds five hundred colours and more; the loading curtain about a hundred.
   export game work size display assets lib min_colours=200
   xargs -P "$jobs" -n 1 bash "$work/job.sh" <"$work/names"
   kill "$xvfb" 2>/dev/null || true
