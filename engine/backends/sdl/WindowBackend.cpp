@@ -1,6 +1,7 @@
 #include "WindowBackend.h"
 
 #include "FontAtlas.h"
+#include "GlResources.h"
 #include "SceneRenderer.h"
 #include "SdlAudioDevice.h"
 #include "UiRenderer.h"
@@ -145,7 +146,9 @@ void DrawFrame(Session& session)
 	const float scale = runtime.ui().scaleFactor();
 	const SpriteLibrary& sprites = runtime.render().sprites();
 	session.scene.DrawOpaque(runtime, session.drawable);
-	session.ui.DrawCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources());
+	// A canvas plane's depth is there for particles in front of it; a frame without them skips that pass.
+	session.ui.DrawCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources(),
+		session.scene.HasParticles(runtime));
 	session.scene.DrawTransparent(runtime);
 	session.ui.DrawOverlays(items, session.drawable, scale, sprites, session.scene.resources());
 }
@@ -193,20 +196,25 @@ struct FrameStats {
 	bool enabled = false;
 	double seconds = 0.0;
 	int frames = 0;
+	long long drawCalls = 0;
 
 	void Add(int frame, Uint64 start)
 	{
+		const int drawn = drawCallCount;
+		drawCallCount = 0;
 		if (!enabled || frame <= warmUpFrames)
 			return;
 		glFinish();
 		seconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+		drawCalls += drawn;
 		++frames;
 	}
 	void Report() const
 	{
 		if (enabled && frames > 0)
 			Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
-				" frames (the first " + std::to_string(warmUpFrames) + " left out)");
+				" frames (the first " + std::to_string(warmUpFrames) + " left out); draw calls: " +
+				std::to_string(static_cast<double>(drawCalls) / frames) + " a frame");
 	}
 };
 

@@ -39,6 +39,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, bool smo
 {
 	assert(width > 0 && height > 0 && _rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U &&
 		"a texture needs width x height RGBA pixels");
+	for (std::size_t alpha = 3; alpha < _rgba.size() && _opaque; alpha += 4)
+		_opaque = _rgba[alpha] == 255;
 }
 
 bool Texture::SavePng(const std::string& path) const

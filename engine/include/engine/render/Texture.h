@@ -32,6 +32,8 @@ public:
 	/// Linear filtering when true, nearest-pixel when false (crisp pixel art and icons).
 	[[nodiscard]] bool smooth() const { return _smooth; }
 	[[nodiscard]] std::uint64_t id() const { return _id; }
+	/// True when every pixel is fully opaque, so meshes drawn with it need no blending.
+	[[nodiscard]] bool opaque() const { return _opaque; }
 	/// The colour at pixel (x, y), x from the left and y from the top; asserts the pixel is inside.
 	[[nodiscard]] Color PixelAt(int x, int y) const;
 
@@ -41,6 +43,7 @@ private:
 	std::vector<std::uint8_t> _rgba;
 	bool _smooth;
 	std::uint64_t _id;
+	bool _opaque = true;
 };
 
 }
