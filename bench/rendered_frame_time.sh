@@ -22,7 +22,7 @@ lobby='{"EconomyData":{"Coins":120,"Stars":5},"QuestSaveData":{"CompletedQuests"
 # buses of the shipped levels (18 and 6).
 level='{"HealthData":{"Count":5},"EconomyData":{"Coins":0,"Stars":0},"IsFirstLoad":true,"IsAcceptedGDPR":true,"Level":25,"TutorialData":{"IsGameTutorialShowed":true,"IsLobbyTutorialShowed":true}}'
 
-# measure NAME PROGRESS [game options...]: prints "MS DRAWS"
+# measure NAME PROGRESS [game options...]: prints "MS PROCESSOR_MS DRAWS"
 measure() {
   local name=$1 progress=$2
   shift 2
@@ -34,7 +34,11 @@ measure() {
     --data-dir "$dir" --consent accept "$@" > /dev/null 2>&1
   local line
   line=$(grep -o "Frame time: .*" "$dir/farm-shuttle.log")
-  echo "$(echo "$line" | sed -E 's/Frame time: ([0-9.]+) ms.*/\1/') $(echo "$line" | sed -E 's/.*draw calls: ([0-9.]+) a frame/\1/')"
+  local ms cpu draws
+  ms=$(echo "$line" | sed -nE 's/Frame time: ([0-9.]+) ms.*/\1/p')
+  cpu=$(echo "$line" | sed -nE 's/.*processor time: ([0-9.]+) ms.*/\1/p')
+  draws=$(echo "$line" | sed -nE 's/.*draw calls: ([0-9.]+) a frame.*/\1/p')
+  echo "$ms ${cpu:-nan} ${draws:-nan}"
 }
 
 results="$work/results"
@@ -50,14 +54,16 @@ python3 - "$results" "$size" "$rounds" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1]) if line.strip()]
 cases = {}
-for name, ms, draws in rows:
-    cases.setdefault(name, []).append((float(ms), float(draws)))
+for name, ms, cpu, draws in rows:
+    cases.setdefault(name, []).append((float(ms), float(cpu), float(draws)))
 budget = {"gallery": 4.0, "lobby": 2.5, "level": 3.0}
-empty = statistics.median(ms for ms, _ in cases["empty"])
-print("%s, median of %s round(s)" % (sys.argv[2], sys.argv[3]))
-print("%-8s %10s %8s %12s %8s" % ("case", "ms/frame", "ratio", "draws/frame", "budget"))
+empty = statistics.median(ms for ms, _, _ in cases["empty"])
+empty_cpu = statistics.median(cpu for _, cpu, _ in cases["empty"])
+print("%s, median of %s round(s); processor time is every thread of the game, raster threads included" % (sys.argv[2], sys.argv[3]))
+print("%-8s %10s %8s %12s %8s %12s %10s" % ("case", "ms/frame", "ratio", "draws/frame", "budget", "cpu ms/frame", "cpu ratio"))
 for name in ("empty", "gallery", "lobby", "level"):
-    ms = statistics.median(m for m, _ in cases[name])
-    draws = statistics.median(d for _, d in cases[name])
-    print("%-8s %10.2f %8.2f %12.1f %8s" % (name, ms, ms / empty, draws, budget.get(name, "")))
+    ms = statistics.median(m for m, _, _ in cases[name])
+    cpu = statistics.median(c for _, c, _ in cases[name])
+    draws = statistics.median(d for _, _, d in cases[name])
+    print("%-8s %10.2f %8.2f %12.1f %8s %12.2f %10.2f" % (name, ms, ms / empty, draws, budget.get(name, ""), cpu, cpu / empty_cpu))
 PY

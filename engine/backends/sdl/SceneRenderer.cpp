@@ -22,7 +22,10 @@ namespace engine::sdl {
 namespace {
 
 // Every mesh is drawn instanced: each instance brings its world matrix, the inverse transpose that turns its
-// normals and its colour.
+// normals and its colour. The farm is flat-shaded (each face has its own corners and normal) and lit by one
+// sun, so the light is worked out at the corners and only interpolated across a face: the same picture as
+// lighting every pixel, at a fraction of the cost a pixel. Texture coordinates are moved and flipped at the
+// corners too (textures are stored top row first, while mesh coordinates have v growing upwards; hence 1 - v).
 const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,48 +35,60 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 layout(location = 11) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec2 vUv;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+#ifdef ALBEDO
+uniform vec4 uAlbedoTransform;
+out vec2 vAlbedoUv;
+#endif
+#ifdef DETAIL
+uniform vec4 uDetailTransform;
+out vec2 vDetailUv;
+#endif
 out vec4 vColor;
+out vec3 vLight;
+vec2 MapUv(vec4 transform) {
+	vec2 uv = aUv * transform.zw + transform.xy;
+	return vec2(uv.x, 1.0 - uv.y);
+}
 void main() {
-	vNormal = aNormalMatrix * aNormal;
-	vUv = aUv;
+	vec3 normal = normalize(aNormalMatrix * aNormal);
+	vLight = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
 	vColor = aColor * aInstanceColor;
+#ifdef ALBEDO
+	vAlbedoUv = MapUv(uAlbedoTransform);
+#endif
+#ifdef DETAIL
+	vDetailUv = MapUv(uDetailTransform);
+#endif
 	gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
-// Textures are stored top row first, while mesh coordinates have v growing upwards; hence 1 - v. Meshes
-// without textures (most of the farm) take the variant that samples nothing, which is the same picture for
-// fewer instructions a pixel.
+// Meshes without textures (most of the farm) take the variant that samples nothing, and those with an albedo
+// map but no detail map the one that samples once: the same picture for fewer instructions a pixel.
 const char* MeshFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
-#ifdef TEXTURED
+in vec3 vLight;
+#ifdef ALBEDO
 uniform sampler2D uAlbedo;
+in vec2 vAlbedoUv;
+#endif
+#ifdef DETAIL
 uniform sampler2D uDetail;
-uniform vec4 uAlbedoTransform;
-uniform vec4 uDetailTransform;
+in vec2 vDetailUv;
 #endif
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
-#ifdef TEXTURED
-vec4 Sample(sampler2D map, vec4 transform) {
-	vec2 uv = vUv * transform.zw + transform.xy;
-	return texture(map, vec2(uv.x, 1.0 - uv.y));
-}
-#endif
 void main() {
-#ifdef TEXTURED
-	vec4 surface = Sample(uAlbedo, uAlbedoTransform) * Sample(uDetail, uDetailTransform) * vColor;
-#else
 	vec4 surface = vColor;
+#ifdef ALBEDO
+	surface *= texture(uAlbedo, vAlbedoUv);
 #endif
-	float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-	fragColor = vec4(surface.rgb * (uAmbient + uLightColor * diffuse), surface.a);
+#ifdef DETAIL
+	surface *= texture(uDetail, vDetailUv);
+#endif
+	fragColor = vec4(surface.rgb * vLight, surface.a);
 }
 )";
 
@@ -114,7 +129,10 @@ void main() {
 bool SceneRenderer::Initialise(bool gles)
 {
 	_resources.Initialise();
-	if (!_meshShader.Build("mesh", MeshVertex, std::string("#define TEXTURED\n") + MeshFragment, gles) ||
+	const std::string both = "#define ALBEDO\n#define DETAIL\n";
+	const std::string albedo = "#define ALBEDO\n";
+	if (!_meshShader.Build("mesh", both + MeshVertex, both + MeshFragment, gles) ||
+		!_albedoMeshShader.Build("albedo mesh", albedo + MeshVertex, albedo + MeshFragment, gles) ||
 		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
 		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles))
 		return false;
@@ -220,6 +238,8 @@ void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection, 
 	glDisable(GL_BLEND);
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 	SetUpMeshShader(_flatMeshShader, model, viewProjection);
+	SetUpMeshShader(_albedoMeshShader, model, viewProjection);
+	glUniform1i(_albedoMeshShader.Uniform("uAlbedo"), 0);
 	SetUpMeshShader(_meshShader, model, viewProjection);
 	glUniform1i(_meshShader.Uniform("uAlbedo"), 0);
 	glUniform1i(_meshShader.Uniform("uDetail"), 1);
@@ -230,19 +250,20 @@ void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection, 
 			glEnable(GL_BLEND);
 			blending = true;
 		}
-		const bool textured = batch.albedo || batch.detail;
-		const GlShader& shader = textured ? _meshShader : _flatMeshShader;
+		const GlShader& shader = batch.detail ? _meshShader : batch.albedo ? _albedoMeshShader : _flatMeshShader;
 		if (&shader != current) {
 			shader.Use();
 			current = &shader;
 		}
-		if (textured) {
+		if (batch.albedo || batch.detail) {
 			const glm::vec4& albedo = batch.albedoTransform;
-			const glm::vec4& detail = batch.detailTransform;
-			glUniform4f(_meshShader.Uniform("uAlbedoTransform"), albedo.x, albedo.y, albedo.z, albedo.w);
-			glUniform4f(_meshShader.Uniform("uDetailTransform"), detail.x, detail.y, detail.z, detail.w);
+			glUniform4f(shader.Uniform("uAlbedoTransform"), albedo.x, albedo.y, albedo.z, albedo.w);
 			glActiveTexture(GL_TEXTURE0);
 			glBindTexture(GL_TEXTURE_2D, _resources.TextureFor(batch.albedo));
+		}
+		if (batch.detail) {
+			const glm::vec4& detail = batch.detailTransform;
+			glUniform4f(shader.Uniform("uDetailTransform"), detail.x, detail.y, detail.z, detail.w);
 			glActiveTexture(GL_TEXTURE1);
 			glBindTexture(GL_TEXTURE_2D, _resources.TextureFor(batch.detail));
 		}

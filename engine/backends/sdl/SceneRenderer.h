@@ -67,6 +67,7 @@ private:
 
 	GlResources _resources;
 	GlShader _meshShader;
+	GlShader _albedoMeshShader;
 	GlShader _flatMeshShader;
 	GlShader _billboardShader;
 	GLuint _instanceBuffer = 0;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <memory>
 #include <vector>
@@ -189,8 +190,8 @@ void WaitForTargetRate(Runtime& runtime, Uint64 frameStart)
 }
 
 // With FARM_FRAME_STATS=N the loop measures each frame's work after the first N frames (update, draw and the
-// finished swap, without the wait for the target rate) and logs the mean when it ends; the benchmarks compare
-// scenes by it.
+// finished swap, without the wait for the target rate) and logs the mean when it ends, with the processor time
+// and the draw calls a frame; the benchmarks compare scenes by it.
 struct FrameStats {
 	int warmUpFrames = 0;
 	bool enabled = false;
@@ -198,23 +199,39 @@ struct FrameStats {
 	int frames = 0;
 	long long drawCalls = 0;
 
+	double processorStart = 0.0;
+
 	void Add(int frame, Uint64 start)
 	{
 		const int drawn = drawCallCount;
 		drawCallCount = 0;
-		if (!enabled || frame <= warmUpFrames)
+		if (!enabled || frame < warmUpFrames)
 			return;
 		glFinish();
+		if (frame == warmUpFrames) {
+			processorStart = ProcessorSeconds();
+			return;
+		}
 		seconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 		drawCalls += drawn;
 		++frames;
 	}
 	void Report() const
 	{
-		if (enabled && frames > 0)
-			Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
-				" frames (the first " + std::to_string(warmUpFrames) + " left out); draw calls: " +
-				std::to_string(static_cast<double>(drawCalls) / frames) + " a frame");
+		if (!enabled || frames == 0)
+			return;
+		Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
+			" frames (the first " + std::to_string(warmUpFrames) + " left out); processor time: " +
+			std::to_string((ProcessorSeconds() - processorStart) * 1000.0 / frames) + " ms a frame; draw calls: " +
+			std::to_string(static_cast<double>(drawCalls) / frames) + " a frame");
+	}
+	// Every thread of the process, the software renderer's raster threads included: on a busy machine this
+	// wanders less than the wall clock.
+	static double ProcessorSeconds()
+	{
+		timespec now{};
+		clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+		return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 	}
 };
 
@@ -225,6 +242,7 @@ int RunLoop(Session& session, const WindowOptions& options, const std::function<
 	const char* statsFlag = std::getenv("FARM_FRAME_STATS");
 	stats.enabled = statsFlag != nullptr && *statsFlag != '\0';
 	stats.warmUpFrames = stats.enabled ? std::max(0, std::atoi(statsFlag)) : 0;
+	stats.processorStart = FrameStats::ProcessorSeconds();
 	Uint64 previous = SDL_GetPerformanceCounter();
 	for (int frame = 1; !runtime.quitRequested(); ++frame) {
 		const Uint64 frameStart = SDL_GetPerformanceCounter();
