@@ -336,8 +336,8 @@ void SceneRenderer::DrawParticles(Runtime& runtime, const Matrix4& viewProjectio
 	}
 }
 
-void SceneRenderer::DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture,
-	const Matrix4& viewProjection, bool soft)
+void SceneRenderer::DrawBillboards(
+	const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection, bool soft)
 {
 	if (vertices.empty())
 		return;
@@ -354,8 +354,8 @@ void SceneRenderer::DrawBillboards(const std::vector<BillboardVertex>& vertices,
 	glBindTexture(GL_TEXTURE_2D, texture);
 	glBindVertexArray(_billboardArray);
 	glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BillboardVertex)), vertices.data(),
-		GL_STREAM_DRAW);
+	glBufferData(
+		GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BillboardVertex)), vertices.data(), GL_STREAM_DRAW);
 	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 	++drawCallCount;
 	glBindVertexArray(0);

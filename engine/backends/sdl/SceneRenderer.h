@@ -54,8 +54,7 @@ private:
 	static void PointInstanceAttributes(std::size_t offset);
 	void DrawShadows(Runtime& runtime, const Matrix4& viewProjection);
 	void DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up);
-	void DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection,
-		bool soft);
+	void DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection, bool soft);
 
 	// Storage reused from frame to frame, so that drawing allocates nothing once the scene is steady.
 	std::vector<MeshRenderer*> _meshRenderers;

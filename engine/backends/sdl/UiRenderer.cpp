@@ -191,8 +191,7 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, b
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(_array);
 	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(),
-		GL_STREAM_DRAW);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
 	DrawRuns(false);
 	if (inScene && writeDepth) {
 		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -332,8 +331,8 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 	const float baked = _font.bakedSize();
 	const float lineRatio = (_font.ascent(face) - _font.descent(face)) / baked;
 	const Rect& rect = item.screenRect;
-	const TextLayout& layout = _layouts.LayoutOf(item, lineRatio,
-		[this, face](char32_t codePoint) { return _font.Advance(face, codePoint) / _font.bakedSize(); });
+	const TextLayout& layout = _layouts.LayoutOf(
+		item, lineRatio, [this, face](char32_t codePoint) { return _font.Advance(face, codePoint) / _font.bakedSize(); });
 	if (layout.lines.empty())
 		return;
 	const float scale = layout.fontSize / baked;
@@ -341,8 +340,8 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 	const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
 	const float vertical = VerticalFraction(item.alignment);
 	const float blockTop = vertical >= 1.0F ? rect.y + rect.height
-		: vertical <= 0.0F ? rect.y + blockHeight
-		: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
+		: vertical <= 0.0F                  ? rect.y + blockHeight
+											: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
 	// The effect goes down first, so the glyphs sit on top of it: eight offset copies make an outline,
 	// one copy down and to the right a shadow.
 	std::array<Vector2, 8> offsets{};
@@ -367,7 +366,8 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 				const GlyphQuad& glyph = _font.Glyph(face, codePoint);
 				if (glyph.x1 > glyph.x0)
 					Quad(item, color, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale},
-						{pen + glyph.x1 * scale, baseline + glyph.y1 * scale}, {glyph.u0, 1.0F - glyph.v1}, {glyph.u1, 1.0F - glyph.v0});
+						{pen + glyph.x1 * scale, baseline + glyph.y1 * scale}, {glyph.u0, 1.0F - glyph.v1},
+						{glyph.u1, 1.0F - glyph.v0});
 				pen += glyph.advance * scale;
 			}
 		}

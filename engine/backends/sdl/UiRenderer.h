@@ -64,8 +64,8 @@ private:
 		std::size_t count = 0;
 	};
 
-	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale,
-		const SpriteLibrary& sprites, GlResources& resources);
+	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale, const SpriteLibrary& sprites,
+		GlResources& resources);
 	void DrawRuns(bool depthOnly);
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);

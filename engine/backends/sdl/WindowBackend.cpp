@@ -148,8 +148,8 @@ void DrawFrame(Session& session)
 	const SpriteLibrary& sprites = runtime.render().sprites();
 	session.scene.DrawOpaque(runtime, session.drawable);
 	// A canvas plane's depth is there for particles in front of it; a frame without them skips that pass.
-	session.ui.DrawCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources(),
-		session.scene.HasParticles(runtime));
+	session.ui.DrawCameraCanvases(
+		items, session.drawable, scale, sprites, session.scene.resources(), session.scene.HasParticles(runtime));
 	session.scene.DrawTransparent(runtime);
 	session.ui.DrawOverlays(items, session.drawable, scale, sprites, session.scene.resources());
 }
@@ -182,8 +182,8 @@ void WaitForTargetRate(Runtime& runtime, Uint64 frameStart)
 	const int target = runtime.time().targetFrameRate();
 	if (target <= 0)
 		return;
-	const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-		static_cast<double>(SDL_GetPerformanceFrequency());
+	const double elapsed =
+		static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
 	const double remaining = 1.0 / target - elapsed;
 	if (remaining > 0.0)
 		SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
@@ -221,9 +221,9 @@ struct FrameStats {
 		if (!enabled || frames == 0)
 			return;
 		Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
-			" frames (the first " + std::to_string(warmUpFrames) + " left out); processor time: " +
-			std::to_string((ProcessorSeconds() - processorStart) * 1000.0 / frames) + " ms a frame; draw calls: " +
-			std::to_string(static_cast<double>(drawCalls) / frames) + " a frame");
+			" frames (the first " + std::to_string(warmUpFrames) +
+			" left out); processor time: " + std::to_string((ProcessorSeconds() - processorStart) * 1000.0 / frames) +
+			" ms a frame; draw calls: " + std::to_string(static_cast<double>(drawCalls) / frames) + " a frame");
 	}
 	// Every thread of the process, the software renderer's raster threads included: on a busy machine this
 	// wanders less than the wall clock.

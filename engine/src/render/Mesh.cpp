@@ -113,8 +113,8 @@ void Mesh::Append(const Mesh& part, const Matrix4& transform, const Color& color
 		Vertex vertex = source;
 		vertex.position = Vector3(transform * Vector4(source.position, 1.0F));
 		vertex.normal = math::Normalize(normalMatrix * source.normal);
-		vertex.color = Color{source.color.r * color.r, source.color.g * color.g, source.color.b * color.b,
-			source.color.a * color.a};
+		vertex.color =
+			Color{source.color.r * color.r, source.color.g * color.g, source.color.b * color.b, source.color.a * color.a};
 		_vertices.push_back(vertex);
 		Grow(vertex.position);
 	}

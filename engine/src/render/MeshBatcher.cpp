@@ -101,8 +101,8 @@ void MeshBatcher::Build(const std::vector<MeshRenderer*>& renderers, const Vecto
 		++_batches.back().count;
 	}
 	// Nearest batch first: its nearest instance leads it.
-	std::sort(_batches.begin(), _batches.begin() + static_cast<std::ptrdiff_t>(opaque),
-		[this](const MeshBatch& a, const MeshBatch& b) {
+	std::sort(
+		_batches.begin(), _batches.begin() + static_cast<std::ptrdiff_t>(opaque), [this](const MeshBatch& a, const MeshBatch& b) {
 			return std::tie(_instances[a.first].distance, a.first) < std::tie(_instances[b.first].distance, b.first);
 		});
 }

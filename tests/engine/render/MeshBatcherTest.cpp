@@ -100,9 +100,15 @@ TEST_F(MeshBatcherTest, ABatchFollowsWhatHappensToItsRenderersBetweenFrames)
 		std::size_t instances;
 	};
 	const Case cases[] = {
-		{"moved", [](engine::Runtime&, MeshRenderer& cow, engine::Transform&) { cow.transform().SetPosition({5, 0, 3}); },
+		{"moved",
+			[](engine::Runtime&, MeshRenderer& cow, engine::Transform&) {
+				cow.transform().SetPosition({5, 0, 3});
+			},
 			Vector3{5, 0, 3}, false, 3},
-		{"moved by its parent", [](engine::Runtime&, MeshRenderer&, engine::Transform& pen) { pen.SetPosition({0, 2, 0}); },
+		{"moved by its parent",
+			[](engine::Runtime&, MeshRenderer&, engine::Transform& pen) {
+				pen.SetPosition({0, 2, 0});
+			},
 			Vector3{1, 2, 10}, false, 3},
 		{"hidden", [](engine::Runtime&, MeshRenderer& cow, engine::Transform&) { cow.gameObject().SetActive(false); },
 			std::nullopt, false, 2},
@@ -125,11 +131,12 @@ TEST_F(MeshBatcherTest, ABatchFollowsWhatHappensToItsRenderersBetweenFrames)
 			Vector3{1, 0, 10}, true, 3},
 		{"its mesh grown",
 			[](engine::Runtime&, MeshRenderer& cow, engine::Transform&) {
-				std::const_pointer_cast<engine::Mesh>(cow.mesh())->AddPolygon({{0, 1, 0}, {0, 1, 1}, {1, 1, 0}}, {}, Color::White());
+				std::const_pointer_cast<engine::Mesh>(cow.mesh())
+					->AddPolygon({{0, 1, 0}, {0, 1, 1}, {1, 1, 0}}, {}, Color::White());
 			},
 			Vector3{1, 0, 10}, false, 3},
-		{"given a mesh of its own",
-			[this](engine::Runtime&, MeshRenderer& cow, engine::Transform&) { cow.SetMesh(barn); }, Vector3{1, 0, 10}, false, 3},
+		{"given a mesh of its own", [this](engine::Runtime&, MeshRenderer& cow, engine::Transform&) { cow.SetMesh(barn); },
+			Vector3{1, 0, 10}, false, 3},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);
@@ -186,8 +193,7 @@ TEST_F(MeshBatcherTest, RecolouringOneRendererChangesOnlyItsInstance)
 TEST_F(MeshBatcherTest, OpaqueBatchesComeNearestFirstAndTranslucentOnesLastInTheirOwnOrder)
 {
 	auto glass = std::make_shared<Material>(Color{1, 1, 1, 0.4F}, nullptr);
-	auto lace = std::make_shared<Material>(Color::White(),
-		engine::Texture::Checker(8, 2, Color::White(), Color{1, 1, 1, 0}));
+	auto lace = std::make_shared<Material>(Color::White(), engine::Texture::Checker(8, 2, Color::White(), Color{1, 1, 1, 0}));
 	Add("FarGhost", body, glass, {0, 0, 30});
 	Add("FarCow", body, white, {0, 0, 25});
 	Add("Barn", barn, white, {0, 0, 15});

@@ -20,8 +20,8 @@ public:
 	/// Writes the texture as a PNG file; logs an error naming the file and returns false when it cannot.
 	bool SavePng(const std::string& path) const;
 	/// Paints a texture procedurally: `paint` receives the centre of each pixel in 0..1 (u right, v down).
-	[[nodiscard]] static std::shared_ptr<Texture> Generate(int width, int height,
-		const std::function<Color(float u, float v)>& paint, bool smooth = true);
+	[[nodiscard]] static std::shared_ptr<Texture> Generate(
+		int width, int height, const std::function<Color(float u, float v)>& paint, bool smooth = true);
 	[[nodiscard]] static std::shared_ptr<Texture> Solid(const Color& color);
 	/// A checkerboard of `cells` x `cells` squares, starting with `a` in the top-left corner.
 	[[nodiscard]] static std::shared_ptr<Texture> Checker(int size, int cells, const Color& a, const Color& b);
