@@ -80,9 +80,10 @@ GlResources::~GlResources()
 
 const GlResources::MeshBuffers& GlResources::MeshFor(const std::shared_ptr<const Mesh>& mesh)
 {
-	auto found = _meshes.find(mesh->id());
+	// Meshes built alike share one GPU copy, as they share one batch.
+	auto found = _meshes.find(mesh->contentKey());
 	if (found == _meshes.end())
-		found = _meshes.emplace(mesh->id(), MeshEntry{mesh, Upload(*mesh)}).first;
+		found = _meshes.emplace(mesh->contentKey(), MeshEntry{mesh, Upload(*mesh)}).first;
 	return found->second.buffers;
 }
 

@@ -12,8 +12,8 @@ class Texture;
 
 namespace engine::sdl {
 
-/// GPU copies of meshes and textures, made on first use and keyed by their ids; copies whose source
-/// is gone are freed by Collect (once a frame).
+/// GPU copies of meshes and textures, made on first use and keyed by their content keys (meshes) and ids
+/// (textures); copies whose source is gone are freed by Collect (once a frame).
 class GlResources final {
 public:
 	struct MeshBuffers {
@@ -50,6 +50,9 @@ private:
 	std::map<std::uint64_t, TextureEntry> _textures;
 	GLuint _white = 0;
 };
+
+/// Draw calls sent to GL since the window loop last cleared it: the frame statistics report its mean a frame.
+inline int drawCallCount = 0;
 
 /// Uploads RGBA8 pixels (rows from the top) as a repeating texture.
 GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool smooth);

@@ -13,55 +13,82 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace engine::sdl {
 
 namespace {
 
+// Every mesh is drawn instanced: each instance brings its world matrix, the inverse transpose that turns its
+// normals and its colour. The farm is flat-shaded (each face has its own corners and normal) and lit by one
+// sun, so the light is worked out at the corners and only interpolated across a face: the same picture as
+// lighting every pixel, at a fraction of the cost a pixel. Texture coordinates are moved and flipped at the
+// corners too (textures are stored top row first, while mesh coordinates have v growing upwards; hence 1 - v).
 const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in vec4 aInstanceColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-	vNormal = uNormalMatrix * aNormal;
-	vUv = aUv;
-	vColor = aColor;
-	gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-// Textures are stored top row first, while mesh coordinates have v growing upwards; hence 1 - v.
-const char* MeshFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uAlbedo;
-uniform sampler2D uDetail;
-uniform vec4 uAlbedoTransform;
-uniform vec4 uDetailTransform;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
-vec4 Sample(sampler2D map, vec4 transform) {
-	vec2 uv = vUv * transform.zw + transform.xy;
-	return texture(map, vec2(uv.x, 1.0 - uv.y));
+#ifdef ALBEDO
+uniform vec4 uAlbedoTransform;
+out vec2 vAlbedoUv;
+#endif
+#ifdef DETAIL
+uniform vec4 uDetailTransform;
+out vec2 vDetailUv;
+#endif
+out vec4 vColor;
+out vec3 vLight;
+vec2 MapUv(vec4 transform) {
+	vec2 uv = aUv * transform.zw + transform.xy;
+	return vec2(uv.x, 1.0 - uv.y);
 }
 void main() {
-	vec4 surface = Sample(uAlbedo, uAlbedoTransform) * Sample(uDetail, uDetailTransform) * uColor * vColor;
-	float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-	fragColor = vec4(surface.rgb * (uAmbient + uLightColor * diffuse), surface.a);
+	vec3 normal = normalize(aNormalMatrix * aNormal);
+	vLight = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+	vColor = aColor * aInstanceColor;
+#ifdef ALBEDO
+	vAlbedoUv = MapUv(uAlbedoTransform);
+#endif
+#ifdef DETAIL
+	vDetailUv = MapUv(uDetailTransform);
+#endif
+	gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+// Meshes without textures (most of the farm) take the variant that samples nothing, and those with an albedo
+// map but no detail map the one that samples once: the same picture for fewer instructions a pixel.
+const char* MeshFragment = R"(
+in vec4 vColor;
+in vec3 vLight;
+#ifdef ALBEDO
+uniform sampler2D uAlbedo;
+in vec2 vAlbedoUv;
+#endif
+#ifdef DETAIL
+uniform sampler2D uDetail;
+in vec2 vDetailUv;
+#endif
+out vec4 fragColor;
+void main() {
+	vec4 surface = vColor;
+#ifdef ALBEDO
+	surface *= texture(uAlbedo, vAlbedoUv);
+#endif
+#ifdef DETAIL
+	surface *= texture(uDetail, vDetailUv);
+#endif
+	fragColor = vec4(surface.rgb * vLight, surface.a);
 }
 )";
 
@@ -97,19 +124,19 @@ void main() {
 }
 )";
 
-void SetTransform(GLint location, const Vector2& offset, const Vector2& scale)
-{
-	glUniform4f(location, offset.x, offset.y, scale.x, scale.y);
-}
-
 }
 
 bool SceneRenderer::Initialise(bool gles)
 {
 	_resources.Initialise();
-	if (!_meshShader.Build("mesh", MeshVertex, MeshFragment, gles) ||
+	const std::string both = "#define ALBEDO\n#define DETAIL\n";
+	const std::string albedo = "#define ALBEDO\n";
+	if (!_meshShader.Build("mesh", both + MeshVertex, both + MeshFragment, gles) ||
+		!_albedoMeshShader.Build("albedo mesh", albedo + MeshVertex, albedo + MeshFragment, gles) ||
+		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
 		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles))
 		return false;
+	glGenBuffers(1, &_instanceBuffer);
 	glGenVertexArrays(1, &_billboardArray);
 	glGenBuffers(1, &_billboardBuffer);
 	glBindVertexArray(_billboardArray);
@@ -131,6 +158,7 @@ SceneRenderer::~SceneRenderer()
 		return;
 	glDeleteVertexArrays(1, &_billboardArray);
 	glDeleteBuffers(1, &_billboardBuffer);
+	glDeleteBuffers(1, &_instanceBuffer);
 }
 
 void SceneRenderer::DrawOpaque(Runtime& runtime, const Vector2& size)
@@ -146,8 +174,15 @@ void SceneRenderer::DrawOpaque(Runtime& runtime, const Vector2& size)
 	if (camera == nullptr)
 		return;
 	const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-	DrawMeshes(runtime, viewProjection);
+	DrawMeshes(runtime, viewProjection, camera->transform().position());
 	DrawShadows(runtime, viewProjection);
+}
+
+bool SceneRenderer::HasParticles(Runtime& runtime)
+{
+	runtime.render().CollectParticleSystems(_particleSystems);
+	return std::any_of(_particleSystems.begin(), _particleSystems.end(),
+		[](const ParticleSystem* system) { return !system->particles().empty(); });
 }
 
 void SceneRenderer::DrawTransparent(Runtime& runtime)
@@ -159,86 +194,104 @@ void SceneRenderer::DrawTransparent(Runtime& runtime)
 	_resources.Collect();
 }
 
-void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection)
+void SceneRenderer::SetUpMeshShader(const GlShader& shader, const RenderModel& model, const Matrix4& viewProjection)
+{
+	const DirectionalLight& light = model.light();
+	shader.Use();
+	glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+	glUniform3f(shader.Uniform("uLightDirection"), light.direction.x, light.direction.y, light.direction.z);
+	glUniform3f(shader.Uniform("uLightColor"), light.color.r * light.intensity, light.color.g * light.intensity,
+		light.color.b * light.intensity);
+	glUniform3f(shader.Uniform("uAmbient"), model.ambientColor().r, model.ambientColor().g, model.ambientColor().b);
+}
+
+// The instances of every batch go up in one buffer; each batch points its mesh's per-instance attributes at
+// its own stretch of it and is drawn with one call.
+void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection, const Vector3& eye)
 {
 	const RenderModel& model = runtime.render();
-	const DirectionalLight& light = model.light();
+	model.CollectMeshRenderers(_meshRenderers);
+	_batcher.Build(_meshRenderers, eye);
+	if (_batcher.batches().empty())
+		return;
+	_instanceData.clear();
+	for (const MeshInstance& instance : _batcher.instances()) {
+		InstanceData data{};
+		const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(instance.world));
+		std::copy_n(glm::value_ptr(instance.world), 16, data.model);
+		std::copy_n(glm::value_ptr(normalMatrix), 9, data.normal);
+		const float color[4] = {instance.color.r, instance.color.g, instance.color.b, instance.color.a};
+		std::copy_n(color, 4, data.color);
+		_instanceData.push_back(data);
+	}
+	glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(InstanceData)), _instanceData.data(),
+		GL_STREAM_DRAW);
+
 	glEnable(GL_DEPTH_TEST);
 	glDepthMask(GL_TRUE);
 	glEnable(GL_CULL_FACE);
 	// Left-handed world and camera: front faces wind clockwise on screen.
 	glFrontFace(GL_CW);
 	glCullFace(GL_BACK);
-	glEnable(GL_BLEND);
+	// Opaque batches come first and need no blending: the colour buffer is only written, never read back.
+	glDisable(GL_BLEND);
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-	_meshShader.Use();
-	glUniformMatrix4fv(_meshShader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-	glUniform3f(_meshShader.Uniform("uLightDirection"), light.direction.x, light.direction.y, light.direction.z);
-	glUniform3f(_meshShader.Uniform("uLightColor"), light.color.r * light.intensity, light.color.g * light.intensity,
-		light.color.b * light.intensity);
-	glUniform3f(_meshShader.Uniform("uAmbient"), model.ambientColor().r, model.ambientColor().g, model.ambientColor().b);
+	SetUpMeshShader(_flatMeshShader, model, viewProjection);
+	SetUpMeshShader(_albedoMeshShader, model, viewProjection);
+	glUniform1i(_albedoMeshShader.Uniform("uAlbedo"), 0);
+	SetUpMeshShader(_meshShader, model, viewProjection);
 	glUniform1i(_meshShader.Uniform("uAlbedo"), 0);
 	glUniform1i(_meshShader.Uniform("uDetail"), 1);
-	const GLint modelLocation = _meshShader.Uniform("uModel");
-	const GLint normalLocation = _meshShader.Uniform("uNormalMatrix");
-	const GLint colorLocation = _meshShader.Uniform("uColor");
-	const GLint albedoTransform = _meshShader.Uniform("uAlbedoTransform");
-	const GLint detailTransform = _meshShader.Uniform("uDetailTransform");
-	// Renderers of one look in a row share their colour, texture transforms, textures and buffers: those
-	// are sent again only when they change.
-	std::optional<Color> lastColor;
-	std::optional<glm::vec4> lastAlbedoTransform;
-	std::optional<glm::vec4> lastDetailTransform;
-	GLuint lastAlbedo = 0;
-	GLuint lastDetail = 0;
-	GLuint lastArray = 0;
-	bool texturesBound = false;
-	model.CollectMeshRenderers(_meshRenderers);
-	for (MeshRenderer* renderer : _meshRenderers) {
-		if (!renderer->isVisible())
-			continue;
-		const Matrix4 world = renderer->transform().localToWorldMatrix();
-		const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(world));
-		glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(world));
-		glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-		const Color color = renderer->ResolvedColor();
-		if (!lastColor || *lastColor != color) {
-			glUniform4f(colorLocation, color.r, color.g, color.b, color.a);
-			lastColor = color;
+	const GlShader* current = &_meshShader;
+	bool blending = false;
+	for (const MeshBatch& batch : _batcher.batches()) {
+		if (batch.translucent && !blending) {
+			glEnable(GL_BLEND);
+			blending = true;
 		}
-		const auto sendTransform = [&](GLint location, const char* map, std::optional<glm::vec4>& last) {
-			const Vector2 offset = renderer->ResolvedTextureOffset(map);
-			const Vector2 scale = renderer->ResolvedTextureScale(map);
-			const glm::vec4 packed{offset.x, offset.y, scale.x, scale.y};
-			if (!last || *last != packed) {
-				SetTransform(location, offset, scale);
-				last = packed;
-			}
-		};
-		sendTransform(albedoTransform, Material::AlbedoMap, lastAlbedoTransform);
-		sendTransform(detailTransform, Material::DetailMap, lastDetailTransform);
-		const GLuint albedo = _resources.TextureFor(renderer->ResolvedTexture(Material::AlbedoMap));
-		const GLuint detail = _resources.TextureFor(renderer->ResolvedTexture(Material::DetailMap));
-		if (!texturesBound || albedo != lastAlbedo) {
+		const GlShader& shader = batch.detail ? _meshShader : batch.albedo ? _albedoMeshShader : _flatMeshShader;
+		if (&shader != current) {
+			shader.Use();
+			current = &shader;
+		}
+		if (batch.albedo || batch.detail) {
+			const glm::vec4& albedo = batch.albedoTransform;
+			glUniform4f(shader.Uniform("uAlbedoTransform"), albedo.x, albedo.y, albedo.z, albedo.w);
 			glActiveTexture(GL_TEXTURE0);
-			glBindTexture(GL_TEXTURE_2D, albedo);
-			lastAlbedo = albedo;
+			glBindTexture(GL_TEXTURE_2D, _resources.TextureFor(batch.albedo));
 		}
-		if (!texturesBound || detail != lastDetail) {
+		if (batch.detail) {
+			const glm::vec4& detail = batch.detailTransform;
+			glUniform4f(shader.Uniform("uDetailTransform"), detail.x, detail.y, detail.z, detail.w);
 			glActiveTexture(GL_TEXTURE1);
-			glBindTexture(GL_TEXTURE_2D, detail);
-			lastDetail = detail;
+			glBindTexture(GL_TEXTURE_2D, _resources.TextureFor(batch.detail));
 		}
-		texturesBound = true;
-		const GlResources::MeshBuffers& buffers = _resources.MeshFor(renderer->mesh());
-		if (buffers.vertexArray != lastArray) {
-			glBindVertexArray(buffers.vertexArray);
-			lastArray = buffers.vertexArray;
-		}
-		glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+		const GlResources::MeshBuffers& buffers = _resources.MeshFor(batch.mesh);
+		glBindVertexArray(buffers.vertexArray);
+		glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+		PointInstanceAttributes(batch.first * sizeof(InstanceData));
+		glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+		++drawCallCount;
 	}
+	glEnable(GL_BLEND);
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(0);
+}
+
+void SceneRenderer::PointInstanceAttributes(std::size_t offset)
+{
+	const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+	const auto attribute = [&](GLuint index, GLint size, std::size_t at) {
+		glEnableVertexAttribArray(index);
+		glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset + at));
+		glVertexAttribDivisor(index, 1);
+	};
+	for (GLuint column = 0; column < 4; ++column)
+		attribute(4 + column, 4, offsetof(InstanceData, model) + column * 4 * sizeof(float));
+	for (GLuint column = 0; column < 3; ++column)
+		attribute(8 + column, 3, offsetof(InstanceData, normal) + column * 3 * sizeof(float));
+	attribute(11, 4, offsetof(InstanceData, color));
 }
 
 void SceneRenderer::DrawShadows(Runtime& runtime, const Matrix4& viewProjection)
@@ -283,8 +336,8 @@ void SceneRenderer::DrawParticles(Runtime& runtime, const Matrix4& viewProjectio
 	}
 }
 
-void SceneRenderer::DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture,
-	const Matrix4& viewProjection, bool soft)
+void SceneRenderer::DrawBillboards(
+	const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection, bool soft)
 {
 	if (vertices.empty())
 		return;
@@ -301,9 +354,10 @@ void SceneRenderer::DrawBillboards(const std::vector<BillboardVertex>& vertices,
 	glBindTexture(GL_TEXTURE_2D, texture);
 	glBindVertexArray(_billboardArray);
 	glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BillboardVertex)), vertices.data(),
-		GL_STREAM_DRAW);
+	glBufferData(
+		GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BillboardVertex)), vertices.data(), GL_STREAM_DRAW);
 	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+	++drawCallCount;
 	glBindVertexArray(0);
 	glDepthMask(GL_TRUE);
 }

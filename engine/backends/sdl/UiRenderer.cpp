@@ -11,7 +11,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -37,24 +38,36 @@ void main() {
 }
 )";
 
-// uRadial: x = on, y = filled fraction, z = start angle (radians, counter-clockwise from +x); filling runs clockwise.
+// Pictures, text and radial fills each have their own program, so a picture pays for no branch: the software
+// rasteriser runs every side of a branch for every pixel. uRadial: y = filled fraction, z = start angle
+// (radians, counter-clockwise from +x); filling runs clockwise.
+// The colour pass writes no depth, so what falls outside a fill or on a clear texel simply blends in at zero
+// alpha: no discard, which leaves the rasteriser free to test depth before it shades. The depth pass of camera
+// canvases discards those texels instead, so the gaps between letters never hide a particle.
 const char* UiFragmentSource = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec2 vLocal;
 uniform sampler2D uTexture;
-uniform int uText;
+#ifdef RADIAL
+in vec2 vLocal;
 uniform vec4 uRadial;
+#endif
 out vec4 fragColor;
 void main() {
-	if (uRadial.x > 0.5) {
-		vec2 d = vLocal - vec2(0.5);
-		float swept = mod(uRadial.z - atan(d.y, d.x), 6.28318530718);
-		if (swept > uRadial.y * 6.28318530718) discard;
-	}
 	vec4 texel = texture(uTexture, vUv);
-	vec4 color = uText == 1 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+#ifdef TEXT
+	vec4 color = vec4(vColor.rgb, vColor.a * texel.r);
+#else
+	vec4 color = vColor * texel;
+#endif
+#ifdef RADIAL
+	vec2 d = vLocal - vec2(0.5);
+	float swept = mod(uRadial.z - atan(d.y, d.x), 6.28318530718);
+	if (swept > uRadial.y * 6.28318530718) color.a = 0.0;
+#endif
+#ifdef DEPTH_ONLY
 	if (color.a <= 0.003) discard;
+#endif
 	fragColor = color;
 }
 )";
@@ -92,8 +105,13 @@ float RadialStart(int origin)
 
 bool UiRenderer::Initialise(bool gles, const FontFiles& fonts)
 {
-	if (!_shader.Build("ui", UiVertexSource, UiFragmentSource, gles))
-		return false;
+	const char* kinds[KindCount] = {"", "#define TEXT\n", "#define RADIAL\n"};
+	for (int pass = 0; pass < 2; ++pass)
+		for (int kind = 0; kind < KindCount; ++kind) {
+			const std::string defines = std::string(pass == 1 ? "#define DEPTH_ONLY\n" : "") + kinds[kind];
+			if (!_shaders[pass][kind].Build("ui", UiVertexSource, defines + UiFragmentSource, gles))
+				return false;
+		}
 	_font.Load(fonts);
 	glGenVertexArrays(1, &_array);
 	glGenBuffers(1, &_buffer);
@@ -121,26 +139,43 @@ UiRenderer::~UiRenderer()
 }
 
 void UiRenderer::DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
-	const SpriteLibrary& sprites, GlResources& resources)
+	const SpriteLibrary& sprites, GlResources& resources, bool writeDepth)
 {
 	_screen = screen;
-	DrawGroup(items, true, scale, sprites, resources);
+	DrawGroup(items, true, writeDepth, scale, sprites, resources);
 }
 
 void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
 	const SpriteLibrary& sprites, GlResources& resources)
 {
 	_screen = screen;
-	DrawGroup(items, false, scale, sprites, resources);
+	DrawGroup(items, false, false, scale, sprites, resources);
 	// The overlays end the frame's UI.
 	_layouts.ForgetUnused();
 }
 
 // Items on one canvas plane share their depth, so colours go down in list order with depth writes off
 // (no item can fight the one under it), and the plane's depth is written afterwards in one go.
-void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, float scale, const SpriteLibrary& sprites,
-	GlResources& resources)
+void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale,
+	const SpriteLibrary& sprites, GlResources& resources)
 {
+	_batch = Batch{};
+	_runStart = 0;
+	_vertices.clear();
+	_runs.clear();
+	for (const UiDrawItem& item : items) {
+		if (UiLayer::IsInScene(item) != inScene || item.color.a <= 0.0F || item.screenRect.width <= 0.0F ||
+			item.screenRect.height <= 0.0F)
+			continue;
+		_layer = UiLayer::For(item, _screen);
+		if (item.kind == UiDrawItem::Kind::Text)
+			DrawText(item);
+		else
+			DrawImage(item, scale, sprites, resources);
+	}
+	EndRun();
+	if (_runs.empty())
+		return;
 	glViewport(0, 0, static_cast<GLsizei>(_screen.x), static_cast<GLsizei>(_screen.y));
 	glDisable(GL_CULL_FACE);
 	glEnable(GL_BLEND);
@@ -153,39 +188,60 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, f
 	} else {
 		glDisable(GL_DEPTH_TEST);
 	}
-	_shader.Use();
-	glUniform1i(_shader.Uniform("uTexture"), 0);
-	_batch = Batch{};
-	_recording = inScene;
-	for (const UiDrawItem& item : items) {
-		if (UiLayer::IsInScene(item) != inScene || item.color.a <= 0.0F || item.screenRect.width <= 0.0F ||
-			item.screenRect.height <= 0.0F)
-			continue;
-		_layer = UiLayer::For(item, _screen);
-		if (item.kind == UiDrawItem::Kind::Text)
-			DrawText(item);
-		else
-			DrawImage(item, scale, sprites, resources);
+	glActiveTexture(GL_TEXTURE0);
+	glBindVertexArray(_array);
+	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+	DrawRuns(false);
+	if (inScene && writeDepth) {
+		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+		glDepthMask(GL_TRUE);
+		DrawRuns(true);
+		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	}
-	Flush();
-	_recording = false;
-	if (inScene)
-		WriteCanvasDepth();
+	glEnable(GL_BLEND);
 	glDisable(GL_SCISSOR_TEST);
 	glDepthFunc(GL_LESS);
 	glDepthMask(GL_TRUE);
 	glBindVertexArray(0);
 }
 
-// Fully transparent texels are discarded here too, so the gaps between letters never hide a particle.
-void UiRenderer::WriteCanvasDepth()
+// Every run of the group is drawn from the one buffer uploaded for it; state goes to GL only where it changes.
+// Runs that cover what is under them completely are drawn without blending in the colour pass.
+void UiRenderer::DrawRuns(bool depthOnly)
 {
-	glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-	glDepthMask(GL_TRUE);
-	for (std::size_t i = 0; i < _recordedCount; ++i)
-		Upload(_recorded[i].batch, _recorded[i].vertices);
-	_recordedCount = 0;
-	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+	const Run* previous = nullptr;
+	const GlShader* current = nullptr;
+	for (const Run& run : _runs) {
+		const Batch& batch = run.batch;
+		const int kind = batch.text ? 1 : batch.radial.x > 0.5F ? 2 : 0;
+		const GlShader& shader = _shaders[depthOnly ? 1 : 0][kind];
+		if (&shader != current) {
+			// Uniforms belong to their program: a new one is sent all of them.
+			shader.Use();
+			glUniform1i(shader.Uniform("uTexture"), 0);
+			current = &shader;
+			previous = nullptr;
+		}
+		if (!previous || previous->batch.layer.clip != batch.layer.clip) {
+			const glm::ivec4& clip = batch.layer.clip;
+			glScissor(clip.x, clip.y, clip.z, clip.w);
+		}
+		if (!previous || previous->batch.layer.projection != batch.layer.projection)
+			glUniformMatrix4fv(shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(batch.layer.projection));
+		if (kind == 2 && (!previous || previous->batch.radial != batch.radial))
+			glUniform4f(shader.Uniform("uRadial"), batch.radial.x, batch.radial.y, batch.radial.z, batch.radial.w);
+		glBindTexture(GL_TEXTURE_2D, batch.texture);
+		if (!depthOnly) {
+			if (batch.opaque)
+				glDisable(GL_BLEND);
+			else
+				glEnable(GL_BLEND);
+		}
+		glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+		++drawCallCount;
+		previous = &run;
+	}
 }
 
 void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources)
@@ -194,8 +250,10 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 	if (!item.sprite.empty() && image == nullptr && _missingSprites.insert(item.sprite.name).second)
 		Log::Warning("No sprite named \"" + item.sprite.name + "\"; drawing a plain rectangle");
 	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
+	// A picture without a single see-through pixel, in a fully opaque colour, replaces what is under it.
+	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || (image->texture && image->texture->opaque()));
 	Use(Batch{resources.TextureFor(image ? image->texture : nullptr), false,
-		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer});
+		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque});
 	_region = RegionOf(image);
 	Vector2 min = item.screenRect.min();
 	Vector2 max = item.screenRect.max();
@@ -267,14 +325,14 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 {
 	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
 		return;
-	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer});
+	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer, false});
 	_region = Vector4{0, 0, 1, 1};
 	const FontFace face = item.font;
 	const float baked = _font.bakedSize();
 	const float lineRatio = (_font.ascent(face) - _font.descent(face)) / baked;
 	const Rect& rect = item.screenRect;
-	const TextLayout& layout = _layouts.LayoutOf(item, lineRatio,
-		[this, face](char32_t codePoint) { return _font.Advance(face, codePoint) / _font.bakedSize(); });
+	const TextLayout& layout = _layouts.LayoutOf(
+		item, lineRatio, [this, face](char32_t codePoint) { return _font.Advance(face, codePoint) / _font.bakedSize(); });
 	if (layout.lines.empty())
 		return;
 	const float scale = layout.fontSize / baked;
@@ -282,8 +340,8 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 	const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
 	const float vertical = VerticalFraction(item.alignment);
 	const float blockTop = vertical >= 1.0F ? rect.y + rect.height
-		: vertical <= 0.0F ? rect.y + blockHeight
-		: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
+		: vertical <= 0.0F                  ? rect.y + blockHeight
+											: rect.y + rect.height * 0.5F + blockHeight * 0.5F;
 	// The effect goes down first, so the glyphs sit on top of it: eight offset copies make an outline,
 	// one copy down and to the right a shadow.
 	std::array<Vector2, 8> offsets{};
@@ -308,7 +366,8 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 				const GlyphQuad& glyph = _font.Glyph(face, codePoint);
 				if (glyph.x1 > glyph.x0)
 					Quad(item, color, {pen + glyph.x0 * scale, baseline + glyph.y0 * scale},
-						{pen + glyph.x1 * scale, baseline + glyph.y1 * scale}, {glyph.u0, 1.0F - glyph.v1}, {glyph.u1, 1.0F - glyph.v0});
+						{pen + glyph.x1 * scale, baseline + glyph.y1 * scale}, {glyph.u0, 1.0F - glyph.v1},
+						{glyph.u1, 1.0F - glyph.v0});
 				pen += glyph.advance * scale;
 			}
 		}
@@ -340,41 +399,15 @@ void UiRenderer::Use(const Batch& batch)
 {
 	if (batch == _batch)
 		return;
-	Flush();
+	EndRun();
 	_batch = batch;
 }
 
-void UiRenderer::Flush()
+void UiRenderer::EndRun()
 {
-	if (_vertices.empty())
-		return;
-	Upload(_batch, _vertices);
-	if (_recording) {
-		if (_recordedCount == _recorded.size())
-			_recorded.emplace_back();
-		RecordedBatch& recorded = _recorded[_recordedCount++];
-		recorded.batch = _batch;
-		recorded.vertices.assign(_vertices.begin(), _vertices.end());
-	}
-	_vertices.clear();
-}
-
-void UiRenderer::Upload(const Batch& batch, const std::vector<UiVertex>& vertices)
-{
-	if (vertices.empty())
-		return;
-	const glm::ivec4& clip = batch.layer.clip;
-	glScissor(clip.x, clip.y, clip.z, clip.w);
-	glUniformMatrix4fv(_shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(batch.layer.projection));
-	glUniform1i(_shader.Uniform("uText"), batch.text ? 1 : 0);
-	glUniform4f(_shader.Uniform("uRadial"), batch.radial.x, batch.radial.y, batch.radial.z, batch.radial.w);
-	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, batch.texture);
-	glBindVertexArray(_array);
-	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
-		GL_STREAM_DRAW);
-	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+	if (_vertices.size() > _runStart)
+		_runs.push_back({_batch, _runStart, _vertices.size() - _runStart});
+	_runStart = _vertices.size();
 }
 
 }

@@ -24,7 +24,8 @@ class GlResources;
 /// (back to front), laid out in window pixels with the origin at the bottom-left corner. Every item is
 /// clipped to its root canvas's rectangle on screen.
 /// Camera-space items are drawn on their canvas's plane in the 3D view: depth-tested against the scene,
-/// then written to the depth buffer so that particles between the camera and the plane show over it.
+/// then, on frames with particles, written to the depth buffer so that particles between the camera and the
+/// plane show over it.
 /// Overlay items are drawn flat over everything.
 class UiRenderer final {
 public:
@@ -32,9 +33,10 @@ public:
 	~UiRenderer();
 
 	/// Draws the camera-space items of the list. `scale` is the UI scale factor (pixels per canvas unit),
-	/// which nine-slice borders follow.
+	/// which nine-slice borders follow. With `writeDepth` false the planes are left out of the depth buffer,
+	/// which only matters when something drawn later (particles) is tested against them.
 	void DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
-		const SpriteLibrary& sprites, GlResources& resources);
+		const SpriteLibrary& sprites, GlResources& resources, bool writeDepth);
 	/// Draws the overlay items of the list (and camera-space ones whose camera is gone) on top.
 	void DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale, const SpriteLibrary& sprites,
 		GlResources& resources);
@@ -51,16 +53,20 @@ private:
 		bool text = false;
 		Vector4 radial{0, 0, 0, 0};
 		UiLayer layer;
+		/// Covers what is under it completely: drawn without blending.
+		bool opaque = false;
 		bool operator==(const Batch&) const = default;
 	};
-	struct RecordedBatch {
+	// Consecutive vertices of one batch: `count` of them from `first` in the group's buffer.
+	struct Run {
 		Batch batch;
-		std::vector<UiVertex> vertices;
+		std::size_t first = 0;
+		std::size_t count = 0;
 	};
 
-	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, float scale, const SpriteLibrary& sprites,
+	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale, const SpriteLibrary& sprites,
 		GlResources& resources);
-	void WriteCanvasDepth();
+	void DrawRuns(bool depthOnly);
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
 	void DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max);
@@ -69,10 +75,11 @@ private:
 	void Quad(const UiDrawItem& item, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax);
 	void Quad(const UiDrawItem& item, const Color& color, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax);
 	void Use(const Batch& batch);
-	void Flush();
-	void Upload(const Batch& batch, const std::vector<UiVertex>& vertices);
+	void EndRun();
 
-	GlShader _shader;
+	// By pass (colour, depth only) and kind (picture, text, radial fill).
+	static constexpr int KindCount = 3;
+	GlShader _shaders[2][KindCount];
 	FontAtlas _font;
 	GLuint _array = 0;
 	GLuint _buffer = 0;
@@ -81,13 +88,12 @@ private:
 	UiLayer _layer;
 	// The current picture's part of its texture (left, top, right, bottom; 0..1, v down).
 	Vector4 _region{0, 0, 1, 1};
+	// The group's vertices, uploaded in one go once its items are laid out, and its runs of one batch each
+	// (replayed into the depth buffer for camera canvases once their colours are down).
 	std::vector<UiVertex> _vertices;
-	// The camera-space batches of this frame, replayed into the depth buffer once their colours are down; the
-	// first `_recordedCount` are this frame's, the rest keep their storage for the next frames.
-	std::vector<RecordedBatch> _recorded;
-	std::size_t _recordedCount = 0;
+	std::vector<Run> _runs;
+	std::size_t _runStart = 0;
 	TextLayoutCache _layouts;
-	bool _recording = false;
 	std::set<std::string> _missingSprites;
 };
 

@@ -1,6 +1,7 @@
 #include "WindowBackend.h"
 
 #include "FontAtlas.h"
+#include "GlResources.h"
 #include "SceneRenderer.h"
 #include "SdlAudioDevice.h"
 #include "UiRenderer.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <memory>
 #include <vector>
@@ -145,7 +147,9 @@ void DrawFrame(Session& session)
 	const float scale = runtime.ui().scaleFactor();
 	const SpriteLibrary& sprites = runtime.render().sprites();
 	session.scene.DrawOpaque(runtime, session.drawable);
-	session.ui.DrawCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources());
+	// A canvas plane's depth is there for particles in front of it; a frame without them skips that pass.
+	session.ui.DrawCameraCanvases(
+		items, session.drawable, scale, sprites, session.scene.resources(), session.scene.HasParticles(runtime));
 	session.scene.DrawTransparent(runtime);
 	session.ui.DrawOverlays(items, session.drawable, scale, sprites, session.scene.resources());
 }
@@ -178,35 +182,56 @@ void WaitForTargetRate(Runtime& runtime, Uint64 frameStart)
 	const int target = runtime.time().targetFrameRate();
 	if (target <= 0)
 		return;
-	const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-		static_cast<double>(SDL_GetPerformanceFrequency());
+	const double elapsed =
+		static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
 	const double remaining = 1.0 / target - elapsed;
 	if (remaining > 0.0)
 		SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
 }
 
 // With FARM_FRAME_STATS=N the loop measures each frame's work after the first N frames (update, draw and the
-// finished swap, without the wait for the target rate) and logs the mean when it ends; the benchmarks compare
-// scenes by it.
+// finished swap, without the wait for the target rate) and logs the mean when it ends, with the processor time
+// and the draw calls a frame; the benchmarks compare scenes by it.
 struct FrameStats {
 	int warmUpFrames = 0;
 	bool enabled = false;
 	double seconds = 0.0;
 	int frames = 0;
+	long long drawCalls = 0;
+
+	double processorStart = 0.0;
 
 	void Add(int frame, Uint64 start)
 	{
-		if (!enabled || frame <= warmUpFrames)
+		const int drawn = drawCallCount;
+		drawCallCount = 0;
+		if (!enabled || frame < warmUpFrames)
 			return;
 		glFinish();
+		if (frame == warmUpFrames) {
+			processorStart = ProcessorSeconds();
+			return;
+		}
 		seconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+		drawCalls += drawn;
 		++frames;
 	}
 	void Report() const
 	{
-		if (enabled && frames > 0)
-			Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
-				" frames (the first " + std::to_string(warmUpFrames) + " left out)");
+		if (!enabled || frames == 0)
+			return;
+		Log::Info("Frame time: " + std::to_string(seconds * 1000.0 / frames) + " ms mean over " + std::to_string(frames) +
+			" frames (the first " + std::to_string(warmUpFrames) +
+			" left out); processor time: " + std::to_string((ProcessorSeconds() - processorStart) * 1000.0 / frames) +
+			" ms a frame; draw calls: " + std::to_string(static_cast<double>(drawCalls) / frames) + " a frame");
+	}
+	// Every thread of the process, the software renderer's raster threads included: on a busy machine this
+	// wanders less than the wall clock.
+	static double ProcessorSeconds()
+	{
+		timespec now{};
+		clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+		return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 	}
 };
 
@@ -217,6 +242,7 @@ int RunLoop(Session& session, const WindowOptions& options, const std::function<
 	const char* statsFlag = std::getenv("FARM_FRAME_STATS");
 	stats.enabled = statsFlag != nullptr && *statsFlag != '\0';
 	stats.warmUpFrames = stats.enabled ? std::max(0, std::atoi(statsFlag)) : 0;
+	stats.processorStart = FrameStats::ProcessorSeconds();
 	Uint64 previous = SDL_GetPerformanceCounter();
 	for (int frame = 1; !runtime.quitRequested(); ++frame) {
 		const Uint64 frameStart = SDL_GetPerformanceCounter();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cassert>
+#include <cstring>
 
 namespace engine {
 
@@ -24,9 +25,41 @@ Vector3 PolygonNormal(const std::vector<Vector3>& corners)
 	return math::Normalize(sum);
 }
 
+// A 64-bit mix over whole words (the vertex layout has no padding, so equal meshes give equal bytes).
+std::uint64_t Digest(std::uint64_t hash, const void* data, std::size_t bytes)
+{
+	const auto* at = static_cast<const unsigned char*>(data);
+	const auto mix = [&hash](std::uint64_t word) {
+		hash ^= word + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+		hash *= 0xFF51AFD7ED558CCDULL;
+		hash ^= hash >> 32;
+	};
+	for (; bytes >= 8; bytes -= 8, at += 8) {
+		std::uint64_t word = 0;
+		std::memcpy(&word, at, 8);
+		mix(word);
+	}
+	std::uint64_t tail = 0;
+	std::memcpy(&tail, at, bytes);
+	mix(tail ^ (static_cast<std::uint64_t>(bytes) << 56));
+	return hash;
+}
+
+static_assert(sizeof(Vertex) == 12 * sizeof(float), "vertices are hashed as plain bytes");
+
 }
 
 Mesh::Mesh() : _id(NextMeshId()) {}
+
+std::uint64_t Mesh::contentKey() const
+{
+	if (!_contentKeyKnown) {
+		std::uint64_t hash = Digest(_vertices.size(), _indices.data(), _indices.size() * sizeof(std::uint32_t));
+		_contentKey = Digest(hash, _vertices.data(), _vertices.size() * sizeof(Vertex));
+		_contentKeyKnown = true;
+	}
+	return _contentKey;
+}
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
 	: _vertices(std::move(vertices)), _indices(std::move(indices)), _id(NextMeshId())
@@ -54,6 +87,7 @@ void Mesh::Grow(const Vector3& point)
 void Mesh::AddPolygon(const std::vector<Vector3>& corners, const std::vector<Vector2>& uvs, const Color& color)
 {
 	assert(corners.size() >= 3 && "a polygon needs at least three corners");
+	_contentKeyKnown = false;
 	const Vector3 normal = PolygonNormal(corners);
 	const auto first = static_cast<std::uint32_t>(_vertices.size());
 	for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -70,6 +104,7 @@ void Mesh::AddPolygon(const std::vector<Vector3>& corners, const std::vector<Vec
 
 void Mesh::Append(const Mesh& part, const Matrix4& transform, const Color& color)
 {
+	_contentKeyKnown = false;
 	const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(transform));
 	// A mirroring transform turns the winding inside out; swapping two corners puts it back.
 	const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0F;
@@ -78,8 +113,8 @@ void Mesh::Append(const Mesh& part, const Matrix4& transform, const Color& color
 		Vertex vertex = source;
 		vertex.position = Vector3(transform * Vector4(source.position, 1.0F));
 		vertex.normal = math::Normalize(normalMatrix * source.normal);
-		vertex.color = Color{source.color.r * color.r, source.color.g * color.g, source.color.b * color.b,
-			source.color.a * color.a};
+		vertex.color =
+			Color{source.color.r * color.r, source.color.g * color.g, source.color.b * color.b, source.color.a * color.a};
 		_vertices.push_back(vertex);
 		Grow(vertex.position);
 	}

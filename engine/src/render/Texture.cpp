@@ -39,6 +39,8 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, bool smo
 {
 	assert(width > 0 && height > 0 && _rgba.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U &&
 		"a texture needs width x height RGBA pixels");
+	for (std::size_t alpha = 3; alpha < _rgba.size() && _opaque; alpha += 4)
+		_opaque = _rgba[alpha] == 255;
 }
 
 bool Texture::SavePng(const std::string& path) const
@@ -65,15 +67,16 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path)
 	return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
-std::shared_ptr<Texture> Texture::Generate(int width, int height, const std::function<Color(float u, float v)>& paint,
-	bool smooth)
+std::shared_ptr<Texture> Texture::Generate(
+	int width, int height, const std::function<Color(float u, float v)>& paint, bool smooth)
 {
 	std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4U);
 	for (int y = 0; y < height; ++y)
 		for (int x = 0; x < width; ++x) {
 			const Color color = paint((static_cast<float>(x) + 0.5F) / static_cast<float>(width),
 				(static_cast<float>(y) + 0.5F) / static_cast<float>(height));
-			const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U;
+			const std::size_t at =
+				(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U;
 			pixels[at] = ToByte(color.r);
 			pixels[at + 1] = ToByte(color.g);
 			pixels[at + 2] = ToByte(color.b);
@@ -84,16 +87,20 @@ std::shared_ptr<Texture> Texture::Generate(int width, int height, const std::fun
 
 std::shared_ptr<Texture> Texture::Solid(const Color& color)
 {
-	return Generate(1, 1, [&](float, float) { return color; }, false);
+	return Generate(
+		1, 1, [&](float, float) { return color; }, false);
 }
 
 std::shared_ptr<Texture> Texture::Checker(int size, int cells, const Color& a, const Color& b)
 {
-	return Generate(size, size, [&](float u, float v) {
-		const int column = static_cast<int>(u * static_cast<float>(cells));
-		const int row = static_cast<int>(v * static_cast<float>(cells));
-		return (column + row) % 2 == 0 ? a : b;
-	}, false);
+	return Generate(
+		size, size,
+		[&](float u, float v) {
+			const int column = static_cast<int>(u * static_cast<float>(cells));
+			const int row = static_cast<int>(v * static_cast<float>(cells));
+			return (column + row) % 2 == 0 ? a : b;
+		},
+		false);
 }
 
 Color Texture::PixelAt(int x, int y) const

@@ -17,7 +17,8 @@ struct Vertex {
 
 /// An indexed triangle mesh. Front faces wind clockwise seen from outside (left-handed), so the
 /// cross product of (b - a) and (c - a) points along the outward normal.
-/// Meshes are shared between renderers through std::shared_ptr; each has a unique id the renderer caches by.
+/// Meshes are shared between renderers through std::shared_ptr; each has a unique id, and a content key the
+/// renderer batches and caches GPU copies by. A mesh is complete before it is first drawn.
 class Mesh final {
 public:
 	Mesh();
@@ -28,6 +29,11 @@ public:
 	[[nodiscard]] std::size_t triangleCount() const { return _indices.size() / 3; }
 	/// Unique for the life of the process; a GPU cache keyed by it never confuses two meshes.
 	[[nodiscard]] std::uint64_t id() const { return _id; }
+
+	/// A digest of the vertices and triangles: meshes built alike (the same primitive made twice, the same parts
+	/// merged for two animals of one look) have the same key and are drawn as one batch. Computed on first
+	/// use and again after the mesh grows.
+	[[nodiscard]] std::uint64_t contentKey() const;
 
 	/// The smallest box holding every vertex, in local space.
 	[[nodiscard]] Vector3 boundsMin() const { return _boundsMin; }
@@ -46,6 +52,8 @@ private:
 	Vector3 _boundsMin{0, 0, 0};
 	Vector3 _boundsMax{0, 0, 0};
 	std::uint64_t _id;
+	mutable std::uint64_t _contentKey = 0;
+	mutable bool _contentKeyKnown = false;
 };
 
 }

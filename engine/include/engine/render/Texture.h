@@ -20,8 +20,8 @@ public:
 	/// Writes the texture as a PNG file; logs an error naming the file and returns false when it cannot.
 	bool SavePng(const std::string& path) const;
 	/// Paints a texture procedurally: `paint` receives the centre of each pixel in 0..1 (u right, v down).
-	[[nodiscard]] static std::shared_ptr<Texture> Generate(int width, int height,
-		const std::function<Color(float u, float v)>& paint, bool smooth = true);
+	[[nodiscard]] static std::shared_ptr<Texture> Generate(
+		int width, int height, const std::function<Color(float u, float v)>& paint, bool smooth = true);
 	[[nodiscard]] static std::shared_ptr<Texture> Solid(const Color& color);
 	/// A checkerboard of `cells` x `cells` squares, starting with `a` in the top-left corner.
 	[[nodiscard]] static std::shared_ptr<Texture> Checker(int size, int cells, const Color& a, const Color& b);
@@ -32,6 +32,8 @@ public:
 	/// Linear filtering when true, nearest-pixel when false (crisp pixel art and icons).
 	[[nodiscard]] bool smooth() const { return _smooth; }
 	[[nodiscard]] std::uint64_t id() const { return _id; }
+	/// True when every pixel is fully opaque, so meshes drawn with it need no blending.
+	[[nodiscard]] bool opaque() const { return _opaque; }
 	/// The colour at pixel (x, y), x from the left and y from the top; asserts the pixel is inside.
 	[[nodiscard]] Color PixelAt(int x, int y) const;
 
@@ -41,6 +43,7 @@ private:
 	std::vector<std::uint8_t> _rgba;
 	bool _smooth;
 	std::uint64_t _id;
+	bool _opaque = true;
 };
 
 }
