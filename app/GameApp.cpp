@@ -5,6 +5,7 @@
 #include "content/AssetsLocation.h"
 #include "content/GameContent.h"
 #include "content/Qa/RenderTestScene.h"
+#include "content/Scenes/GameScene.h"
 #include "content/Visuals/IconAtlas.h"
 #include "content/Visuals/IconSheet.h"
 #include "engine/Log.h"
@@ -37,8 +38,8 @@ constexpr float HeadlessFrameSeconds = 1.0F / 60.0F;
 
 std::string PrepareDataDir(const AppOptions& options)
 {
-	std::filesystem::path dir = options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir()
-														: std::filesystem::path(options.dataDir);
+	std::filesystem::path dir =
+		options.dataDir.empty() ? engine::PreferenceStore::DefaultDataDir() : std::filesystem::path(options.dataDir);
 	std::error_code failure;
 	std::filesystem::create_directories(dir, failure);
 	if (failure)
@@ -144,8 +145,9 @@ bool ChooseHeadless(AppOptions& options)
 	if (!reason)
 		return true;
 	if (!options.screenshotPath.empty()) {
-		engine::Log::Error(*reason + ": --screenshot needs a window; run the game under a virtual display "
-									 "(xvfb-run -a farm-shuttle ...)");
+		engine::Log::Error(*reason +
+			": --screenshot needs a window; run the game under a virtual display "
+			"(xvfb-run -a farm-shuttle ...)");
 		return false;
 	}
 	engine::Log::Warning(*reason + ": running headless");
@@ -173,13 +175,18 @@ int RunGameWith(AppOptions options, const std::string& assetsDir)
 	Content::GameContentOptions contentOptions;
 	contentOptions.assetsDir = assetsDir;
 	contentOptions.consentAnswer = options.consentAnswer;
+	// The level's QA scene is the game with tooled levels: the run starts as the game does, and every level
+	// the game flow opens (first start, Play, next level) carries the QA tools.
+	const bool levelQa = options.startScene == Content::LevelQaSceneName;
+	contentOptions.levelQaTools = levelQa;
 	Content::InstallGame(runtime, contentOptions);
 	Content::RegisterQaScenes(runtime);
 
 	engine::Log::Info("Farm Shuttle starting (data folder " + dataDir + ", assets " + assetsDir + ")");
 	if (options.headless && !options.screenshotPath.empty())
 		engine::Log::Warning("--screenshot needs the window; no picture is written when running headless");
-	const std::string startScene = options.startScene.empty() ? Content::FirstSceneName : options.startScene;
+	const std::string startScene =
+		options.startScene.empty() || levelQa ? std::string(Content::FirstSceneName) : options.startScene;
 	if (!runtime.scenes().HasScene(startScene)) {
 		engine::Log::Error("There is no scene named \"" + startScene + "\"; the scenes are: " + SceneList(runtime));
 		return 2;

@@ -29,7 +29,7 @@ void InstallGame(engine::Runtime& runtime, const GameContentOptions& options)
 	runtime.ui().SetButtonPressStyle({Style::PressScale, Style::PressDownSeconds, Style::PressUpSeconds});
 	runtime.scenes().SetProjectInstaller(MakeProjectInstaller(resolved));
 	RegisterBootstrapScene(runtime);
-	RegisterGameScene(runtime, resolved.assetsDir);
+	RegisterGameScene(runtime, resolved.assetsDir, options.levelQaTools);
 	RegisterLobbyScene(runtime);
 }
 

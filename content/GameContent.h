@@ -15,6 +15,9 @@ struct GameContentOptions {
 	/// An answer the consent dialog gives without asking; nothing: FARM_CONSENT_ANSWER or settings.json in the
 	/// data folder, else the dialog asks the player.
 	std::optional<bool> consentAnswer;
+	/// Every level is built with the QA tools (the level QA scene's layout and the free-way test on every tap),
+	/// so a QA run goes through the game's own flow (boot, lobby, Play, next level) into the tooled level.
+	bool levelQaTools = false;
 };
 
 /// Registers every scene, the project installer and every template of the game with the runtime.

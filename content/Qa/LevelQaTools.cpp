@@ -14,18 +14,11 @@ namespace Kestrane::Content {
 
 void LevelQaTools::Construct(GameLogic::IGameFactory& gameFactory, engine::DiContainer& container)
 {
-	_gameFactory = &gameFactory;
 	_container = &container;
-	_gameFactory->OnAnimalCreated().Add(this, &LevelQaTools::OnAnimalCreated);
+	_animalCreated = gameFactory.OnAnimalCreated().Connect([this](GameLogic::AnimalFacade& animal) { OnAnimalCreated(animal); });
 }
 
 void LevelQaTools::InjectDependencies(engine::DiContainer& container) { container.Invoke(this, &LevelQaTools::Construct); }
-
-void LevelQaTools::OnDestroy()
-{
-	if (_gameFactory != nullptr)
-		_gameFactory->OnAnimalCreated().Remove(this, &LevelQaTools::OnAnimalCreated);
-}
 
 void LevelQaTools::OnAnimalCreated(GameLogic::AnimalFacade& animal)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace engine {
 class DiContainer;
@@ -19,14 +20,12 @@ public:
 	void Construct(GameLogic::IGameFactory& gameFactory, engine::DiContainer& container);
 	void InjectDependencies(engine::DiContainer& container) override;
 
-protected:
-	void OnDestroy() override;
-
 private:
 	void OnAnimalCreated(GameLogic::AnimalFacade& animal);
 
-	GameLogic::IGameFactory* _gameFactory = nullptr;
 	engine::DiContainer* _container = nullptr;
+	// Ends with this component, whichever of it and the factory goes first at the scene's end.
+	engine::Connection _animalCreated;
 };
 
 }

@@ -92,8 +92,8 @@ void BuildProps(engine::Runtime& runtime)
 
 void BuildTapTarget(engine::Runtime& runtime, engine::Text& counter)
 {
-	GameObject& target = AddMesh(runtime, TapTargetName, MeshLibrary::RoundedBox({1.0F, 1.0F, 1.0F}, 0.12F),
-		Color::Hex(0xC0703A), {1.8F, 0.5F, -0.6F});
+	GameObject& target = AddMesh(
+		runtime, TapTargetName, MeshLibrary::RoundedBox({1.0F, 1.0F, 1.0F}, 0.12F), Color::Hex(0xC0703A), {1.8F, 0.5F, -0.6F});
 	target.AddComponent<engine::BoxCollider>();
 	const engine::Ref<engine::Text> label(counter);
 	target.AddComponent<QaTapTarget>().OnTapped.Add([label] {
@@ -102,8 +102,8 @@ void BuildTapTarget(engine::Runtime& runtime, engine::Text& counter)
 	});
 }
 
-GameObject& AddElement(GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& size,
-	const Vector2& position)
+GameObject& AddElement(
+	GameObject& parent, const std::string& name, const Vector2& anchor, const Vector2& size, const Vector2& position)
 {
 	GameObject& child = parent.runtime().CreateGameObject(name, &parent.transform());
 	engine::RectTransform& rect = engine::RectTransform::Ensure(child);
@@ -278,7 +278,7 @@ void RegisterQaScenes(engine::Runtime& runtime)
 bool IsQaScene(std::string_view name)
 {
 	return name == RenderTestSceneName || name == CameraCanvasTestSceneName || name == VisualsGallerySceneName ||
-		name == LevelQaSceneName || name == EmptyTestSceneName;
+		name == EmptyTestSceneName;
 }
 
 }

@@ -72,19 +72,24 @@ void BuildLevel(engine::SceneContext& scene, const Data::LevelAssets& assets)
 
 }
 
-void RegisterGameScene(engine::Runtime& runtime, const std::string& assetsDir)
+void RegisterGameScene(engine::Runtime& runtime, const std::string& assetsDir, bool levelQaTools)
 {
 	AnimalTemplates::Register(runtime.catalogue());
 	BusTemplates::Register(runtime.catalogue());
 	DesignElementTemplates::Register(runtime.catalogue());
 	auto assets = std::make_shared<Data::LevelAssets>(
 		Data::LevelDataLoader::Load(std::filesystem::path(assetsDir) / "levels", &BusTemplates::SeatCount));
-	runtime.scenes().Register(GameSceneName, [assets](engine::SceneContext& scene) { BuildLevel(scene, *assets); });
-	runtime.scenes().Register(LevelQaSceneName, [assets](engine::SceneContext& scene) {
+	auto level = [assets](engine::SceneContext& scene) { BuildLevel(scene, *assets); };
+	auto qaLevel = [assets](engine::SceneContext& scene) {
 		BuildLevel(scene, *assets);
 		BuildOutcomeQaLayout(scene);
 		scene.runtime.CreateGameObject("LevelQaTools").AddComponent<LevelQaTools>();
-	});
+	};
+	if (levelQaTools)
+		runtime.scenes().Register(GameSceneName, qaLevel);
+	else
+		runtime.scenes().Register(GameSceneName, level);
+	runtime.scenes().Register(LevelQaSceneName, qaLevel);
 }
 
 }
