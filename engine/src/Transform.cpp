@@ -121,7 +121,8 @@ void Transform::SetLocalScale(const Vector3& scale)
 
 Vector3 Transform::position() const
 {
-	return _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition);
+	RefreshWorld();
+	return _worldPosition;
 }
 
 void Transform::SetPosition(const Vector3& position)
@@ -131,7 +132,8 @@ void Transform::SetPosition(const Vector3& position)
 
 Quaternion Transform::rotation() const
 {
-	return _parent == nullptr ? _localRotation : glm::normalize(_parent->rotation() * _localRotation);
+	RefreshWorld();
+	return _worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation)
@@ -147,7 +149,8 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 
 Vector3 Transform::lossyScale() const
 {
-	return _parent == nullptr ? _localScale : _parent->lossyScale() * _localScale;
+	RefreshWorld();
+	return _worldScale;
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& up)
@@ -165,8 +168,7 @@ Vector3 Transform::TransformPoint(const Vector3& localPoint) const
 Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const
 {
 	const Vector3 scale = lossyScale();
-	const Vector3 safeScale{scale.x == 0.0F ? 1.0F : scale.x, scale.y == 0.0F ? 1.0F : scale.y,
-		scale.z == 0.0F ? 1.0F : scale.z};
+	const Vector3 safeScale{scale.x == 0.0F ? 1.0F : scale.x, scale.y == 0.0F ? 1.0F : scale.y, scale.z == 0.0F ? 1.0F : scale.z};
 	return (glm::inverse(rotation()) * (worldPoint - position())) / safeScale;
 }
 
@@ -177,15 +179,28 @@ Vector3 Transform::InverseTransformDirection(const Vector3& worldDirection) cons
 
 Matrix4 Transform::localToWorldMatrix() const
 {
-	if (!_worldStale)
-		return _localToWorld;
-	if (_parent != nullptr)
-		(void)_parent->localToWorldMatrix();
-	Matrix4 matrix = glm::translate(Matrix4(1.0F), position());
-	matrix *= glm::mat4_cast(rotation());
-	_localToWorld = glm::scale(matrix, lossyScale());
-	_worldStale = false;
+	RefreshWorld();
 	return _localToWorld;
+}
+
+void Transform::RefreshWorld() const
+{
+	if (!_worldStale)
+		return;
+	if (_parent == nullptr) {
+		_worldPosition = _localPosition;
+		_worldRotation = _localRotation;
+		_worldScale = _localScale;
+	} else {
+		_parent->RefreshWorld();
+		_worldPosition = _parent->_worldPosition + _parent->_worldRotation * (_parent->_worldScale * _localPosition);
+		_worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
+		_worldScale = _parent->_worldScale * _localScale;
+	}
+	Matrix4 matrix = glm::translate(Matrix4(1.0F), _worldPosition);
+	matrix *= glm::mat4_cast(_worldRotation);
+	_localToWorld = glm::scale(matrix, _worldScale);
+	_worldStale = false;
 }
 
 void Transform::Touch()

@@ -77,6 +77,8 @@ private:
 	// Every write ends here: counts the version and marks the world pose of the subtree stale.
 	void Touch();
 	void MarkWorldStale();
+	// Recomputes the world pose from the parent's (refreshed first) when a write marked it stale.
+	void RefreshWorld() const;
 
 	GameObject* _owner;
 	Transform* _parent = nullptr;
@@ -85,8 +87,12 @@ private:
 	Quaternion _localRotation{1, 0, 0, 0};
 	Vector3 _localScale{1, 1, 1};
 	std::uint64_t _version = 0;
+	// The world pose, kept until a write to this transform or an ancestor: reads walk no parent chain.
 	mutable Matrix4 _localToWorld{1.0F};
-	// A stale transform has only stale descendants: reading a matrix refreshes the parents first.
+	mutable Vector3 _worldPosition{0, 0, 0};
+	mutable Quaternion _worldRotation{1, 0, 0, 0};
+	mutable Vector3 _worldScale{1, 1, 1};
+	// A stale transform has only stale descendants: reading the world pose refreshes the parents first.
 	mutable bool _worldStale = true;
 	// The first physics proxy of a collider on this object, chained through the proxies; -1 for none.
 	int _colliderHead = -1;

@@ -47,6 +47,35 @@ TEST(Transform, ReparentingKeepsTheWorldPoseOnlyWhenAsked)
 	EXPECT_EQ(parent.transform().TryFind("Kept"), &kept.transform());
 }
 
+// The world pose is kept between reads: every write above a transform must reach it.
+TEST(Transform, AWorldPoseReadOnceFollowsEveryLaterWriteAboveIt)
+{
+	engine::Runtime runtime;
+	auto& top = runtime.CreateGameObject("Top");
+	auto& middle = runtime.CreateGameObject("Middle", &top.transform());
+	auto& leaf = runtime.CreateGameObject("Leaf", &middle.transform());
+	auto& other = runtime.CreateGameObject("Other");
+	leaf.transform().SetLocalPosition({0, 0, 1});
+	ExpectNear(leaf.transform().position(), {0, 0, 1});
+
+	top.transform().SetPosition({1, 0, 0});
+	ExpectNear(leaf.transform().position(), {1, 0, 1});
+	top.transform().SetRotation(engine::math::Euler(0, 90, 0));
+	ExpectNear(leaf.transform().position(), {2, 0, 0});
+	ExpectNear(leaf.transform().forward(), {1, 0, 0});
+	middle.transform().SetLocalScale({3, 3, 3});
+	ExpectNear(leaf.transform().position(), {4, 0, 0});
+	ExpectNear(leaf.transform().lossyScale(), {3, 3, 3});
+
+	other.transform().SetPosition({0, 10, 0});
+	middle.transform().SetParent(&other.transform(), false);
+	ExpectNear(leaf.transform().position(), {0, 10, 3});
+	other.transform().Translate({0, -10, 0});
+	ExpectNear(leaf.transform().position(), {0, 0, 3});
+	const engine::Vector3 fromMatrix(leaf.transform().localToWorldMatrix() * engine::Vector4(0, 0, 0, 1));
+	ExpectNear(fromMatrix, {0, 0, 3});
+}
+
 TEST(Math, EulerRoundTripsAndTurnsForwardTowardsRight)
 {
 	struct Case {
