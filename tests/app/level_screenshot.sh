@@ -8,11 +8,6 @@ source_dir=$2
 work=$(mktemp -d)
 trap '[ -n "${KEEP_SHOT:-}" ] && cp "$work/shot.png" "$KEEP_SHOT"; rm -rf "$work"' EXIT
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is not installed: level screenshot skipped"
-  exit 0
-fi
-
 # The shipped assets with a first level of five free pigs in front and a cow bus coming first.
 cp -r "$source_dir/assets" "$work/assets"
 python3 - "$work/assets/levels/Level_01.json" <<'PY'
@@ -37,19 +32,11 @@ screenshot $work/shot.png
 quit
 SCRIPT
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-status=0
-FARM_ASSETS_DIR="$work/assets" xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --consent accept --window 540x960 \
-  --script "$work/shot.script" --data-dir "$work" || status=$?
-if grep -q "No window backend in this build" "$work/farm-shuttle.log" 2>/dev/null; then
-  echo "this build has no window backend: level screenshot skipped"
-  exit 0
-fi
-[ "$status" -eq 0 ] || { echo "the windowed run exited $status"; cat "$work/farm-shuttle.log" || true; exit 1; }
-[ -s "$work/shot.png" ] || { echo "no screenshot was written"; cat "$work/farm-shuttle.log" || true; exit 1; }
+label="level screenshot"
+assets="$work/assets"
+. "$(dirname "$0")/lib/scripted_shot.sh"
 grep -q "Pig_First0 Reached: Place0" "$work/farm-shuttle.log" || { echo "the tapped pig never reached its place"; exit 1; }
 
-export PYTHONPATH="$(dirname "$0")/lib${PYTHONPATH:+:$PYTHONPATH}"
 python3 - "$work/shot.png" <<'PY'
 import sys
 

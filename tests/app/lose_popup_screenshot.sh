@@ -9,11 +9,6 @@ source_dir=$2
 work=$(mktemp -d)
 trap '[ -n "${KEEP_SHOT:-}" ] && cp "$work/shot.png" "$KEEP_SHOT"; rm -rf "$work"' EXIT
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is not installed: lose popup screenshot skipped"
-  exit 0
-fi
-
 # The shipped assets with a first level of five free pigs in front, four pigs and a cow behind them and two
 # cows at the back, and a cow bus coming first. Every animal faces the path.
 cp -r "$source_dir/assets" "$work/assets"
@@ -70,18 +65,10 @@ screenshot $work/shot.png
 quit
 SCRIPT
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-status=0
-FARM_ASSETS_DIR="$work/assets" xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --consent accept --window 540x960 \
-  --script "$work/shot.script" --data-dir "$work" || status=$?
-if grep -q "No window backend in this build" "$work/farm-shuttle.log" 2>/dev/null; then
-  echo "this build has no window backend: lose popup screenshot skipped"
-  exit 0
-fi
-[ "$status" -eq 0 ] || { echo "the windowed run exited $status"; cat "$work/farm-shuttle.log" || true; exit 1; }
-[ -s "$work/shot.png" ] || { echo "no screenshot was written"; cat "$work/farm-shuttle.log" || true; exit 1; }
+label="lose popup screenshot"
+assets="$work/assets"
+. "$(dirname "$0")/lib/scripted_shot.sh"
 
-export PYTHONPATH="$(dirname "$0")/lib${PYTHONPATH:+:$PYTHONPATH}"
 python3 "$(dirname "$0")/lib/popup_check.py" "$work/shot.png" "lose popup"
 
 # The failed level's number, in the popup's red, stands in the band just above the panel's centre.
