@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Runtime.h"
+#include "engine/UiSystem.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -207,7 +208,7 @@ void Transform::Touch()
 {
 	++_version;
 	if (_owner->_rectTransform != nullptr)
-		_owner->runtime().NoteLayoutChange();
+		_owner->runtime().ui().NoteRectMoved(*_owner->_rectTransform);
 	MarkWorldStale();
 }
 

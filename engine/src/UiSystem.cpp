@@ -93,15 +93,64 @@ void UiSystem::UpdateLayout()
 	for (const Ref<Canvas>& handle : _roots)
 		if (Canvas* canvas = handle.Get())
 			canvas->DriveRootTransform();
-	// The rest only changes when something it reads changed since the last pass; the pass's own writes
-	// count as a change, so the pass after it runs too and finds the layout settled.
+	// The rest only changes when something it reads changed since the last pass. A move is not such a
+	// change: an element's place is read by no other element's layout (sizes and anchors are), so moved
+	// elements only adopt their new places. The pass writes places alone, so one pass settles the layout.
 	const std::uint64_t epoch = _runtime.layoutEpoch();
-	if (epoch == _laidOutEpoch)
+	if (epoch == _laidOutEpoch && AdoptMovedRects())
 		return;
 	for (const Ref<Canvas>& handle : _roots)
 		if (Canvas* canvas = handle.Get())
 			LayOutSubtree(canvas->gameObject());
 	_laidOutEpoch = epoch;
+	ForgetMovedRects();
+}
+
+void UiSystem::NoteRectMoved(RectTransform& rect)
+{
+	if (rect._moveNoted)
+		return;
+	rect._moveNoted = true;
+	_movedRects.emplace_back(rect);
+}
+
+bool UiSystem::IsLaidOut(const RectTransform& rect) const
+{
+	if (!rect.gameObject().activeInHierarchy())
+		return false;
+	for (const Transform* node = &rect.transform(); node != nullptr; node = node->parent())
+		if (const auto* canvas = node->gameObject().TryGetComponent<Canvas>())
+			for (const Ref<Canvas>& root : _roots)
+				if (root.Get() == canvas)
+					return true;
+	return false;
+}
+
+bool UiSystem::AdoptMovedRects()
+{
+	for (const Ref<RectTransform>& handle : _movedRects) {
+		const RectTransform* rect = handle.Get();
+		if (rect == nullptr || !IsLaidOut(*rect))
+			continue;
+		// A row layout puts its children back in their places, so a moved child needs it to run again.
+		if (const Transform* parent = rect->transform().parent())
+			if (const auto* row = parent->gameObject().TryGetComponent<HorizontalLayout>(); row != nullptr && row->enabled())
+				return false;
+	}
+	// By index: a refresh may write a place, which lists the rect again.
+	for (std::size_t i = 0; i < _movedRects.size(); ++i)
+		if (RectTransform* rect = _movedRects[i].Get(); rect != nullptr && IsLaidOut(*rect))
+			rect->Refresh();
+	ForgetMovedRects();
+	return true;
+}
+
+void UiSystem::ForgetMovedRects()
+{
+	for (const Ref<RectTransform>& handle : _movedRects)
+		if (RectTransform* rect = handle.Get())
+			rect->_moveNoted = false;
+	_movedRects.clear();
 }
 
 void UiSystem::SetScreenSize(const Vector2& pixels)

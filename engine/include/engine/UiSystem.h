@@ -15,6 +15,7 @@ class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
+class RectTransform;
 class Runtime;
 struct UiNode;
 
@@ -35,6 +36,10 @@ public:
 	void ProcessInput();
 	/// Places root canvases, keeps anchored positions over resized parents and runs the row layouts.
 	void UpdateLayout();
+	/// A rect's transform was written (moved, turned or scaled). That changes no other element's layout, so
+	/// unless something else changed the next pass only adopts the element's new place, or re-runs the row
+	/// layout that places it.
+	void NoteRectMoved(RectTransform& rect);
 
 	/// The window in pixels (headless default 1080 x 1920).
 	[[nodiscard]] const Vector2& screenSize() const { return _screenSize; }
@@ -81,6 +86,12 @@ public:
 
 private:
 	void SortCanvasesInto(std::vector<Canvas*>& layers) const;
+	// Whether the layout pass reaches the element: it is active under one of this pass's root canvases.
+	[[nodiscard]] bool IsLaidOut(const RectTransform& rect) const;
+	// Adopts the places of the rects moved since the last pass; false when one of them sits in a row layout,
+	// which only a full pass places.
+	bool AdoptMovedRects();
+	void ForgetMovedRects();
 	UiDrawItem& NextDrawItem(const UiNode& node, const Graphic& graphic);
 
 	Runtime& _runtime;
@@ -94,6 +105,8 @@ private:
 	std::vector<Canvas*> _drawLayers;
 	std::vector<UiNode> _drawNodes;
 	std::uint64_t _laidOutEpoch = 0;
+	// Rects whose transforms were written since the last pass, each once.
+	std::vector<Ref<RectTransform>> _movedRects;
 	Vector2 _screenSize{1080.0F, 1920.0F};
 	Vector2 _referenceResolution{1080.0F, 1920.0F};
 	int _canvasSequence = 0;

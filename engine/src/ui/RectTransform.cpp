@@ -70,7 +70,7 @@ void RectTransform::SetAnchoredPosition(const Vector2& position)
 {
 	PullIfMoved();
 	_anchoredPosition = position;
-	runtime().NoteLayoutChange();
+	// Apply moves the element if its place changes, which is all the layout needs to know.
 	Apply();
 }
 

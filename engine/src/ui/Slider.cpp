@@ -81,7 +81,11 @@ void Slider::UpdateFill()
 	RectTransform* fill = _fillRect.Get();
 	if (fill == nullptr)
 		return;
-	fill->SetAnchors({0.0F, fill->anchorMin().y}, {normalizedValue(), fill->anchorMax().y});
+	// Set only on change: new anchors re-lay the interface out.
+	const Vector2 low{0.0F, fill->anchorMin().y};
+	const Vector2 high{normalizedValue(), fill->anchorMax().y};
+	if (fill->anchorMin() != low || fill->anchorMax() != high)
+		fill->SetAnchors(low, high);
 }
 
 }

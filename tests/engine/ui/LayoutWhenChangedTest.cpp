@@ -68,6 +68,24 @@ TEST(LayoutWhenChanged, EveryChangeTheLayoutReadsMovesTheElementsAtTheNextPass)
 		{"the badge re-anchored", [](Board& b) { b.badge.SetAnchors({0, 1}, {0, 1}); }, {-100, 240, 440, 640}},
 		{"the badge moved by its transform", [](Board& b) { b.badge.transform().Translate({-30, 0, 0}); },
 			{950, 240, 440, 640}},
+		// A move alone re-lays nothing else, but the next pass must still adopt it: the canvas growing later
+		// keeps the badge where it was moved to from its corner.
+		{"the badge moved, then the canvas grew",
+			[](Board& b) {
+				b.badge.transform().Translate({-30, 0, 0});
+				b.scene.runtime.Frame(1.0F / 60.0F);
+				b.scene.ui().SetReferenceResolution({2160, 3840});
+			},
+			{1015, 390, 490, 590}},
+		{"a button moved by its transform goes back into its row",
+			[](Board& b) { b.items[1]->transform().Translate({-30, 0, 0}); }, {980, 240, 440, 640}},
+		{"a button moved in a row that is then re-spaced",
+			[](Board& b) {
+				b.items[1]->transform().Translate({-30, 0, 0});
+				b.scene.runtime.Frame(1.0F / 60.0F);
+				b.layout.SetSpacing(50);
+			},
+			{980, 190, 440, 690}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.name);

@@ -79,6 +79,8 @@ public:
 	void Refresh();
 
 private:
+	friend class UiSystem;
+
 	[[nodiscard]] Vector2 AnchorReference() const;
 	[[nodiscard]] bool IsDrivenByCanvas() const;
 	void PullIfMoved() const;
@@ -93,6 +95,8 @@ private:
 	mutable std::uint64_t _syncedVersion = UINT64_MAX;
 	mutable Vector2 _size{0.0F, 0.0F};
 	mutable std::uint64_t _sizeEpoch = 0;
+	// Listed among the UI system's moved rects for the next layout pass.
+	bool _moveNoted = false;
 };
 
 }
