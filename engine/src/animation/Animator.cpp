@@ -65,6 +65,8 @@ void Animator::AssignController(std::shared_ptr<const AnimatorController> contro
 {
 	_controller = std::move(controller);
 	_values.clear();
+	_anyStateRoutes.clear();
+	_stateRoutes.clear();
 	_current = {};
 	_inTransition = false;
 	++_generation;
@@ -74,6 +76,7 @@ void Animator::AssignController(std::shared_ptr<const AnimatorController> contro
 		Log::Error("Animator controller: " + problem);
 	for (const AnimatorParameter& parameter : _controller->parameters())
 		_values.push_back(parameter.defaultValue);
+	ResolveRoutes();
 	_current = {_controller->TryGetState(_controller->defaultState()), 0.0, true};
 }
 
@@ -206,32 +209,55 @@ void Animator::TryTransition(double before, double after, bool fresh)
 		return std::floor(after - exit) > std::floor(from - exit);
 	};
 	// Transitions from any state come first, then the current state's, each in the order authored.
-	for (const bool fromAny : {true, false}) {
-		for (const AnimatorTransition& transition : _controller->transitions()) {
-			if (transition.from.empty() != fromAny || (!fromAny && transition.from != _current.state->name))
-				continue;
-			if (transition.conditions.empty() && !transition.hasExitTime)
-				continue;
-			const AnimatorState* target = _controller->TryGetState(transition.to);
-			if (target == nullptr || (fromAny && target == _current.state && !transition.canTransitionToSelf))
-				continue;
-			if (ConditionsHold(transition) && exitReached(transition)) {
-				StartTransition(transition, *target);
-				return;
-			}
+	for (const Route& route : _anyStateRoutes) {
+		if (route.target == _current.state && !route.transition->canTransitionToSelf)
+			continue;
+		if (ConditionsHold(route) && exitReached(*route.transition)) {
+			StartTransition(*route.transition, *route.target);
+			return;
+		}
+	}
+	const AnimatorState& current = *_current.state;
+	for (const Route& route : _stateRoutes) {
+		if (route.fromId != current.id || route.transition->from != current.name)
+			continue;
+		if (ConditionsHold(route) && exitReached(*route.transition)) {
+			StartTransition(*route.transition, *route.target);
+			return;
 		}
 	}
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const
+void Animator::ResolveRoutes()
 {
-	for (const AnimatorCondition& condition : transition.conditions) {
-		const auto& parameters = _controller->parameters();
-		const auto it = std::find_if(parameters.begin(), parameters.end(),
-			[&](const AnimatorParameter& p) { return p.id == condition.parameterId; });
-		if (it == parameters.end())
+	const auto& parameters = _controller->parameters();
+	for (const AnimatorTransition& transition : _controller->transitions()) {
+		// Neither a condition nor an exit time: it can never be taken.
+		if (transition.conditions.empty() && !transition.hasExitTime)
+			continue;
+		Route route;
+		route.transition = &transition;
+		route.target = _controller->TryGetState(transition.to);
+		if (route.target == nullptr)
+			continue;
+		route.fromId = AnimatorHash(transition.from);
+		for (const AnimatorCondition& condition : transition.conditions) {
+			const auto it = std::find_if(parameters.begin(), parameters.end(),
+				[&](const AnimatorParameter& p) { return p.id == condition.parameterId; });
+			route.parameters.push_back(it == parameters.end() ? -1 : static_cast<int>(it - parameters.begin()));
+		}
+		(transition.from.empty() ? _anyStateRoutes : _stateRoutes).push_back(std::move(route));
+	}
+}
+
+bool Animator::ConditionsHold(const Route& route) const
+{
+	const auto& conditions = route.transition->conditions;
+	for (std::size_t i = 0; i < conditions.size(); ++i) {
+		const AnimatorCondition& condition = conditions[i];
+		if (route.parameters[i] < 0)
 			return false;
-		const float value = _values[static_cast<std::size_t>(it - parameters.begin())];
+		const float value = _values[static_cast<std::size_t>(route.parameters[i])];
 		switch (condition.mode) {
 		case ConditionMode::If: if (value == 0.0F) return false; break;
 		case ConditionMode::IfNot: if (value != 0.0F) return false; break;

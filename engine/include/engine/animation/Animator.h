@@ -70,13 +70,24 @@ private:
 		double time = 0.0;
 		bool fresh = true;
 	};
+	// A transition with its target state and its conditions' parameters looked up once, when the
+	// controller is assigned (a controller is complete by then).
+	struct Route {
+		const AnimatorTransition* transition = nullptr;
+		const AnimatorState* target = nullptr;
+		// The id of the source state's name, to pass most other states by without comparing names.
+		int fromId = 0;
+		// Per condition, the index of its parameter, or -1 when there is none.
+		std::vector<int> parameters;
+	};
 
 	void AssignController(std::shared_ptr<const AnimatorController> controller);
 	void Restart();
 	bool AdvancePlayback(Playback& playback, double seconds, std::uint64_t generation);
 	[[nodiscard]] static double Normalised(const Playback& playback);
 	void TryTransition(double before, double after, bool fresh);
-	[[nodiscard]] bool ConditionsHold(const AnimatorTransition& transition) const;
+	[[nodiscard]] bool ConditionsHold(const Route& route) const;
+	void ResolveRoutes();
 	void StartTransition(const AnimatorTransition& transition, const AnimatorState& target);
 	void ApplyPose();
 	void SetParameter(int id, std::string_view name, AnimatorParameterType type, float value);
@@ -85,6 +96,9 @@ private:
 
 	std::shared_ptr<const AnimatorController> _controller;
 	std::vector<float> _values;
+	// Transitions from any state, then from a named state, each in the order authored.
+	std::vector<Route> _anyStateRoutes;
+	std::vector<Route> _stateRoutes;
 	Playback _current;
 	Playback _next;
 	bool _inTransition = false;
