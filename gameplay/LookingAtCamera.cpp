@@ -23,8 +23,24 @@ void LookingAtCamera::LateUpdate()
 {
 	if (!_camera)
 		_camera = engine::Ref<engine::Camera>(engine::Camera::TryGetMain(runtime()));
-	if (const engine::Camera* camera = _camera.Get())
-		transform().SetRotation(Facing(camera->transform().rotation(), _constAngels));
+	const engine::Camera* camera = _camera.Get();
+	if (camera == nullptr)
+		return;
+	// The facing follows the camera alone, and the write would give the same turn again while neither the
+	// camera, the parent's turn nor the object's own pose has changed since the last one.
+	const engine::Quaternion cameraRotation = camera->transform().rotation();
+	engine::Transform& own = transform();
+	const engine::Transform* parent = own.parent();
+	const engine::Quaternion parentRotation = parent != nullptr ? parent->rotation() : engine::math::Identity;
+	if (_written && cameraRotation == _cameraRotation && parentRotation == _parentRotation && own.version() == _writtenVersion)
+		return;
+	if (!_written || cameraRotation != _cameraRotation)
+		_facing = Facing(cameraRotation, _constAngels);
+	own.SetRotation(_facing);
+	_written = true;
+	_cameraRotation = cameraRotation;
+	_parentRotation = parentRotation;
+	_writtenVersion = own.version();
 }
 
 }

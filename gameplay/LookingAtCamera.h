@@ -3,6 +3,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
+#include <cstdint>
+
 namespace engine {
 class Camera;
 }
@@ -23,6 +25,12 @@ protected:
 private:
 	engine::Vector3 _constAngels;
 	engine::Ref<engine::Camera> _camera;
+	// The last turn written and what it was worked out from.
+	bool _written = false;
+	engine::Quaternion _facing = engine::math::Identity;
+	engine::Quaternion _cameraRotation = engine::math::Identity;
+	engine::Quaternion _parentRotation = engine::math::Identity;
+	std::uint64_t _writtenVersion = 0;
 };
 
 }

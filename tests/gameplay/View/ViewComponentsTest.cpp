@@ -2,6 +2,7 @@
 #include "gameplay/LookingAtCamera.h"
 #include "gameplay/ShadowController.h"
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -37,6 +40,52 @@ TEST(LookingAtCamera, FacesTheCameraAndKeepsTheFixedAngles)
 	EXPECT_NEAR(engine::math::Distance(forward, towardsCamera), 0.0F, 1e-4F);
 	const engine::Vector3 pitched = engine::math::ToEuler(LookingAtCamera::Facing(camera, {30, 0, 0}));
 	EXPECT_NEAR(pitched.x, 30.0F, 1e-3F);
+}
+
+// The bubble skips its write while nothing it depends on has turned; every turn below must still be
+// answered at the next frame.
+TEST(LookingAtCamera, FacesTheCameraAgainAfterEveryTurnAroundIt)
+{
+	struct Rig {
+		engine::Runtime runtime;
+		engine::GameObject& eye = runtime.CreateGameObject("Camera");
+		engine::GameObject& animal = runtime.CreateGameObject("Animal");
+		engine::GameObject& bubble = runtime.CreateGameObject("Bubble", &animal.transform());
+
+		Rig()
+		{
+			eye.SetTag(engine::Camera::MainCameraTag);
+			eye.AddComponent<engine::Camera>();
+			eye.transform().SetRotation(engine::math::Euler(50, 20, 0));
+			animal.transform().SetRotation(engine::math::Euler(0, 70, 0));
+			bubble.AddComponent<LookingAtCamera>();
+			runtime.RunFrames(2);
+		}
+	};
+	const struct {
+		std::string name;
+		std::function<void(Rig&)> turn;
+	} cases[] = {
+		{"nothing", [](Rig&) {}},
+		{"the animal turned", [](Rig& r) { r.animal.transform().Rotate({0, 45, 0}); }},
+		{"the camera turned", [](Rig& r) { r.eye.transform().SetRotation(engine::math::Euler(35, -10, 0)); }},
+		{"the bubble turned by something else", [](Rig& r) { r.bubble.transform().SetLocalRotation(engine::math::Euler(0, 0, 90)); }},
+		{"the bubble moved under another parent",
+			[](Rig& r) {
+				engine::GameObject& bus = r.runtime.CreateGameObject("Bus");
+				bus.transform().SetRotation(engine::math::Euler(0, -120, 0));
+				r.bubble.transform().SetParent(&bus.transform(), false);
+			}},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		Rig rig;
+		c.turn(rig);
+		rig.runtime.Frame(1.0F / 60.0F);
+		const engine::Vector3 forward = rig.bubble.transform().rotation() * engine::math::Forward;
+		const engine::Vector3 towardsCamera = rig.eye.transform().rotation() * engine::math::Back;
+		EXPECT_NEAR(engine::math::Distance(forward, towardsCamera), 0.0F, 1e-4F);
+	}
 }
 
 TEST(Bouncer, TheApproachTakesTheLoopsOwnPaceAndNeverRunsBackwards)
