@@ -33,6 +33,12 @@ void GameObject::RefreshActiveInHierarchy()
 		child->gameObject().RefreshActiveInHierarchy();
 }
 
+void GameObject::SetName(std::string name)
+{
+	_name = std::move(name);
+	_runtime->NoteHierarchyChange();
+}
+
 void GameObject::SetActive(bool active)
 {
 	if (active == _activeSelf)

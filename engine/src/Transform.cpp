@@ -26,6 +26,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 		_parent->_children.push_back(this);
 	_owner->RefreshActiveInHierarchy();
 	_owner->runtime().NoteRectSizeChange();
+	_owner->runtime().NoteHierarchyChange();
 	if (worldPositionStays) {
 		SetPositionAndRotation(worldPosition, worldRotation);
 		const Vector3 parentScale = _parent != nullptr ? _parent->lossyScale() : math::One;
@@ -61,6 +62,7 @@ void Transform::SetSiblingIndex(int index)
 	const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
 	siblings.insert(siblings.begin() + clamped, this);
 	_owner->runtime().NoteLayoutChange();
+	_owner->runtime().NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -22,7 +22,7 @@ public:
 	~GameObject() override;
 
 	[[nodiscard]] const std::string& name() const { return _name; }
-	void SetName(std::string name) { _name = std::move(name); }
+	void SetName(std::string name);
 	/// Physics layer index (see Physics layer names).
 	[[nodiscard]] int layer() const { return _layer; }
 	void SetLayer(int layer);

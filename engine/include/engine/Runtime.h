@@ -150,6 +150,10 @@ public:
 		++_layoutEpoch;
 	}
 	[[nodiscard]] std::uint64_t sizeEpoch() const { return _sizeEpoch; }
+	/// What a path below a node finds may have changed (a parent, a sibling order or a name); nodes found
+	/// by path may be kept while this stays the same and none of them is destroyed.
+	void NoteHierarchyChange() { ++_hierarchyEpoch; }
+	[[nodiscard]] std::uint64_t hierarchyEpoch() const { return _hierarchyEpoch; }
 
 private:
 	friend class GameObject;
@@ -201,6 +205,7 @@ private:
 	std::uint32_t _nextComponentSerial = 0;
 	std::uint64_t _layoutEpoch = 1;
 	std::uint64_t _sizeEpoch = 1;
+	std::uint64_t _hierarchyEpoch = 1;
 	std::unique_ptr<Random> _random;
 	std::unique_ptr<Clock> _clock;
 	std::unique_ptr<Input> _input;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
@@ -94,6 +95,42 @@ void AnimationClip::ApplyPose(Transform& root, float time) const
 		if (node != nullptr)
 			ApplyCurveValue(*node, curve.property, curve.Sample(time));
 	}
+}
+
+void AnimationClip::ApplyPose(const std::vector<Transform*>& nodes, float time) const
+{
+	for (std::size_t i = 0; i < _curves.size() && i < nodes.size(); ++i)
+		if (Transform* node = nodes[i])
+			ApplyCurveValue(*node, _curves[i].property, _curves[i].Sample(time));
+}
+
+bool CurveTargets::Valid(const AnimationClip& clip, const Transform& root) const
+{
+	if (_clip != &clip || _root != &root || _epoch != root.gameObject().runtime().hierarchyEpoch())
+		return false;
+	for (const Ref<GameObject>& node : _alive)
+		if (node.Get() == nullptr)
+			return false;
+	return true;
+}
+
+const std::vector<Transform*>& CurveTargets::Find(const AnimationClip& clip, Transform& root)
+{
+	if (Valid(clip, root))
+		return _nodes;
+	_clip = &clip;
+	_root = &root;
+	_epoch = root.gameObject().runtime().hierarchyEpoch();
+	_nodes.clear();
+	_alive.clear();
+	for (const TransformCurve& curve : clip.curves()) {
+		Transform* node = curve.path.empty() ? &root : root.TryFind(curve.path);
+		_nodes.push_back(node);
+		if (node != nullptr && node != &root &&
+			std::none_of(_alive.begin(), _alive.end(), [&](const Ref<GameObject>& kept) { return kept.Address() == &node->gameObject(); }))
+			_alive.emplace_back(node->gameObject());
+	}
+	return _nodes;
 }
 
 void ApplyCurveValue(Transform& node, CurveProperty property, const Vector3& value)

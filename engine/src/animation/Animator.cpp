@@ -65,6 +65,7 @@ void Animator::AssignController(std::shared_ptr<const AnimatorController> contro
 {
 	_controller = std::move(controller);
 	_values.clear();
+	_targets.Forget();
 	_anyStateRoutes.clear();
 	_stateRoutes.clear();
 	_current = {};
@@ -296,7 +297,7 @@ void Animator::ApplyPose()
 	const AnimationClip* next = _inTransition && _next.state ? _next.state->clip.get() : nullptr;
 	if (!_inTransition) {
 		if (current != nullptr)
-			current->ApplyPose(root, current->ClipTime(_current.time));
+			current->ApplyPose(_targets.Find(*current, root), current->ClipTime(_current.time));
 		return;
 	}
 	// Blend what both states animate; a node only one of them animates follows that one.

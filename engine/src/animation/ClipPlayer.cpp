@@ -13,6 +13,7 @@ ClipPlayer::ClipPlayer(std::shared_ptr<const AnimationClip> clip, bool playOnEna
 void ClipPlayer::SetClip(std::shared_ptr<const AnimationClip> clip)
 {
 	_clip = std::move(clip);
+	_targets.Forget();
 	_playing = false;
 	++_generation;
 }
@@ -58,7 +59,7 @@ void ClipPlayer::Advance(float seconds)
 		if (generation != _generation || !isActiveAndEnabled())
 			return;
 	}
-	clip->ApplyPose(transform(), clip->ClipTime(_time));
+	clip->ApplyPose(_targets.Find(*clip, transform()), clip->ClipTime(_time));
 	if (!clip->loop() && _time >= clip->length()) {
 		_playing = false;
 		OnFinished.Raise();

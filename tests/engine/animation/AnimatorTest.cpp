@@ -319,4 +319,77 @@ TEST(AnimatorEvents, EveryComponentOfTheObjectHearsTheEventAndAMissingReceiverIs
 	EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Animation event \"OnDoorOpened\" on \"Bare\" has no receiver"));
 }
 
+// An animator finds the nodes its clip drives once and keeps them; every change to what a path finds must
+// still be followed at the next frame: the clip then drives the node the path names now, or none.
+TEST(AnimatorCurveTargets, AClipDrivesTheNodeItsPathNamesAfterEveryChangeToTheTree)
+{
+	struct Rig {
+		engine::Runtime runtime;
+		engine::GameObject& bus = runtime.CreateGameObject("Bus");
+		engine::GameObject& cab = runtime.CreateGameObject("Cab", &bus.transform());
+		engine::GameObject& door = runtime.CreateGameObject("Door", &cab.transform());
+		engine::GameObject& spare = runtime.CreateGameObject("Spare", &cab.transform());
+
+		Rig()
+		{
+			auto swing = std::make_shared<AnimationClip>("Swing", 1.0F, true);
+			swing->AddCurve("Cab/Door", CurveProperty::LocalPosition, {{0.0F, {0, 0, 0}}, {1.0F, {8, 0, 0}}});
+			auto controller = std::make_shared<AnimatorController>();
+			controller->AddState("Swing", swing);
+			bus.AddComponent<Animator>(controller);
+			runtime.RunFrames(2, Frame);
+		}
+		// Whether a frame moves the node.
+		bool Driven(engine::GameObject& node)
+		{
+			node.transform().SetLocalPosition({0, -5, 0});
+			runtime.Frame(Frame);
+			return node.transform().localPosition().y == 0.0F;
+		}
+	};
+	const struct {
+		std::string name;
+		std::function<void(Rig&)> change;
+		bool door;
+		bool spare;
+	} cases[] = {
+		{"nothing", [](Rig&) {}, true, false},
+		{"the names swapped",
+			[](Rig& r) {
+				r.door.SetName("Spare");
+				r.spare.SetName("Door");
+			},
+			false, true},
+		{"a second door put first", [](Rig& r) {
+			 r.spare.SetName("Door");
+			 r.spare.transform().SetAsFirstSibling();
+		 },
+			false, true},
+		{"the door moved out of the cab", [](Rig& r) { r.door.transform().SetParent(&r.bus.transform()); }, false, false},
+		// Nothing is written to a node once it is gone (the sanitized build catches a write to freed memory).
+		{"the door destroyed",
+			[](Rig& r) {
+				r.runtime.Destroy(r.door);
+				r.runtime.FlushDestroys();
+			},
+			false, false},
+		{"the door destroyed and the spare named for it",
+			[](Rig& r) {
+				r.runtime.Destroy(r.door);
+				r.runtime.FlushDestroys();
+				r.spare.SetName("Door");
+			},
+			false, true},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		Rig rig;
+		c.change(rig);
+		EXPECT_EQ(rig.Driven(rig.spare), c.spare);
+		if (c.name.find("destroyed") == std::string::npos) {
+			EXPECT_EQ(rig.Driven(rig.door), c.door);
+		}
+	}
+}
+
 }

@@ -1,12 +1,15 @@
 #pragma once
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+class GameObject;
 class Transform;
 
 /// Which local value of a node a curve drives. Rotations are keyed as Euler angles in degrees, so a
@@ -60,6 +63,8 @@ public:
 	[[nodiscard]] float ClipTime(double playTime) const;
 	/// Writes every curve at clip time `time` onto the nodes below `root`; missing nodes are skipped.
 	void ApplyPose(Transform& root, float time) const;
+	/// The same onto nodes already found, one per curve (null skips the curve).
+	void ApplyPose(const std::vector<Transform*>& nodes, float time) const;
 
 private:
 	std::string _name;
@@ -67,6 +72,25 @@ private:
 	bool _loop;
 	std::vector<TransformCurve> _curves;
 	std::vector<AnimationEvent> _events;
+};
+
+/// The nodes a clip's curves drive below a root, found by path once and kept until the hierarchy changes
+/// or one of them is destroyed, so that a clip playing every frame searches no children by name.
+class CurveTargets final {
+public:
+	/// One node per curve of `clip` below `root`, null where its path finds none.
+	[[nodiscard]] const std::vector<Transform*>& Find(const AnimationClip& clip, Transform& root);
+	/// Forgets the nodes: call it when the clips change, since a new clip may take a freed one's address.
+	void Forget() { *this = CurveTargets{}; }
+
+private:
+	[[nodiscard]] bool Valid(const AnimationClip& clip, const Transform& root) const;
+
+	const AnimationClip* _clip = nullptr;
+	const Transform* _root = nullptr;
+	std::uint64_t _epoch = 0;
+	std::vector<Transform*> _nodes;
+	std::vector<Ref<GameObject>> _alive;
 };
 
 /// Writes one sampled curve value onto a node.

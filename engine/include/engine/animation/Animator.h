@@ -96,6 +96,7 @@ private:
 
 	std::shared_ptr<const AnimatorController> _controller;
 	std::vector<float> _values;
+	CurveTargets _targets;
 	// Transitions from any state, then from a named state, each in the order authored.
 	std::vector<Route> _anyStateRoutes;
 	std::vector<Route> _stateRoutes;

@@ -45,6 +45,7 @@ protected:
 
 private:
 	std::shared_ptr<const AnimationClip> _clip;
+	CurveTargets _targets;
 	double _time = 0.0;
 	std::uint64_t _generation = 0;
 	float _speed = 1.0F;
