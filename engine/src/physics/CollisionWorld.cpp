@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -69,6 +70,8 @@ void CollisionWorld::Remove(int proxy)
 			break;
 		}
 	_grid.Remove(proxy);
+	StopResting(proxy);
+	DropFromMoving(proxy);
 	removed = Proxy{};
 	_packed[static_cast<std::size_t>(proxy)] = Packed{};
 	_cells[static_cast<std::size_t>(proxy)] = CellRect{};
@@ -94,6 +97,8 @@ void CollisionWorld::SetCellSize(float cellSize)
 	for (std::size_t id = 0; id < _proxies.size(); ++id)
 		if (_proxies[id].filed)
 			_cells[id] = _grid.ItemCells(static_cast<int>(id));
+	// The resting side was filed in the old cells.
+	ForgetResting();
 }
 
 void CollisionWorld::Queue(int id)
@@ -167,6 +172,9 @@ void CollisionWorld::Refresh(int id)
 		proxy.filed = true;
 	}
 	_cells[static_cast<std::size_t>(id)] = _grid.ItemCells(id);
+	StopResting(id);
+	MarkMoving(id);
+	proxy.refreshedAt = _step;
 }
 
 void CollisionWorld::TestPair(const PhysicsLayers& layers, int a, int b, std::vector<ContactPair>& pairs) const
@@ -196,113 +204,303 @@ CollisionWorld::CellEntry CollisionWorld::EntryOf(int id) const
 {
 	const Packed& packed = _packed[static_cast<std::size_t>(id)];
 	// Layers outside 0..31 contact nothing, as 255 does not either.
-	return {packed.bounds, packed.body, id,
+	return {packed.bounds, packed.body, _proxies[static_cast<std::size_t>(id)].sequence, id,
 		static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
 }
 
-void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const CellEntry& second,
-	std::vector<ContactPair>& pairs) const
+void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape& firstShape,
+	const CellEntry& second, const WorldShape& secondShape, std::vector<ContactPair>& pairs) const
 {
 	if ((!first.trigger && !second.trigger) || first.body == second.body)
 		return;
 	if (!BoundsMeet(first.bounds, second.bounds) || !layers.Collides(first.layer, second.layer))
 		return;
-	KeepIfOverlapping(first.id, second.id, pairs);
+	if (!geometry::Overlaps(firstShape, secondShape))
+		return;
+	if (first.sequence < second.sequence)
+		pairs.push_back({first.sequence, second.sequence, first.id, second.id});
+	else
+		pairs.push_back({second.sequence, first.sequence, second.id, first.id});
+}
+
+void CollisionWorld::TestRuns(const PhysicsLayers& layers, const Run& here, const Run& there,
+	std::vector<ContactPair>& pairs) const
+{
+	for (std::size_t i = 0; i < here.size; ++i)
+		for (std::size_t j = 0; j < there.size; ++j)
+			TestEntries(layers, here.entries[i], here.shapes[i], there.entries[j], there.shapes[j], pairs);
+}
+
+CollisionWorld::Size CollisionWorld::SizeOf(int id) const
+{
+	const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+	if (cells.IsEmpty())
+		return Size::Large;
+	return cells.maxX - cells.minX <= 1 && cells.maxZ - cells.minZ <= 1 ? Size::Small : Size::Wide;
+}
+
+void CollisionWorld::BuildTable(CellTable& table, const std::vector<int>& ids, bool resting)
+{
+	// A counting sort over the block the colliders' lowest corners cover, so that the search walks memory
+	// in cell order.
+	table.area = {};
+	for (const int id : ids) {
+		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		table.area = table.area.Union({cells.minX, cells.minZ, cells.minX, cells.minZ});
+	}
+	table.width = table.area.IsEmpty() ? 0 : static_cast<std::size_t>(table.area.maxX - table.area.minX + 1);
+	const std::size_t cellCount = static_cast<std::size_t>(table.area.CellCount());
+	table.ends.assign(cellCount + 1, 0);
+	for (const int id : ids) {
+		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		++table.ends[table.IndexOf(cells.minX, cells.minZ) + 1];
+	}
+	for (std::size_t cell = 0; cell < cellCount; ++cell)
+		table.ends[cell + 1] += table.ends[cell];
+	table.entries.resize(ids.size());
+	table.shapes.resize(ids.size());
+	for (const int id : ids) {
+		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		// The starts serve as fill cursors here; each ends at its cell's end.
+		const int slot = table.ends[table.IndexOf(cells.minX, cells.minZ)]++;
+		table.entries[static_cast<std::size_t>(slot)] = EntryOf(id);
+		table.shapes[static_cast<std::size_t>(slot)] = _shapes[static_cast<std::size_t>(id)];
+		if (resting)
+			_proxies[static_cast<std::size_t>(id)].restSlot = slot;
+	}
+}
+
+void CollisionWorld::MarkMoving(int id)
+{
+	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+	if (proxy.movingSlot >= 0)
+		return;
+	proxy.movingSlot = static_cast<int>(_moving.size());
+	_moving.push_back(id);
+}
+
+void CollisionWorld::DropFromMoving(int id)
+{
+	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+	if (proxy.movingSlot < 0)
+		return;
+	const int last = _moving.back();
+	_moving[static_cast<std::size_t>(proxy.movingSlot)] = last;
+	_proxies[static_cast<std::size_t>(last)].movingSlot = proxy.movingSlot;
+	_moving.pop_back();
+	proxy.movingSlot = -1;
+}
+
+void CollisionWorld::StopResting(int id)
+{
+	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+	if (!proxy.resting)
+		return;
+	proxy.resting = false;
+	if (proxy.restSlot >= 0) {
+		// Meets nothing from now on: bounds that reach nowhere and a layer that contacts no layer.
+		CellEntry& entry = _restTable.entries[static_cast<std::size_t>(proxy.restSlot)];
+		entry.bounds = Bounds{entry.bounds.center, Vector3(-1.0e30F)};
+		entry.layer = 255;
+		entry.trigger = false;
+		entry.id = -1;
+		proxy.restSlot = -1;
+	}
+	++_restDead;
+	--_restCount;
+	_restPairsStale = true;
+}
+
+void CollisionWorld::ForgetResting()
+{
+	for (std::size_t id = 0; id < _proxies.size(); ++id) {
+		Proxy& proxy = _proxies[id];
+		if (!proxy.resting)
+			continue;
+		proxy.resting = false;
+		proxy.restSlot = -1;
+		MarkMoving(static_cast<int>(id));
+	}
+	_restTable = CellTable{};
+	_restWide.clear();
+	_restLarge.clear();
+	_restPairs.clear();
+	_restPairsStale = false;
+	_restDead = 0;
+	_restCount = 0;
 }
 
 void CollisionWorld::FindContactPairs(const PhysicsLayers& layers, std::vector<ContactPair>& pairs)
 {
+	Sync();
+	++_step;
+	// The kept pairs were worked out under the layer table of their time.
+	if (layers.version() != _restLayersVersion) {
+		ForgetResting();
+		_restLayersVersion = layers.version();
+	}
+	if (_restPairsStale) {
+		std::erase_if(_restPairs, [&](const ContactPair& pair) {
+			const Proxy& first = _proxies[static_cast<std::size_t>(pair.first)];
+			const Proxy& second = _proxies[static_cast<std::size_t>(pair.second)];
+			return !first.resting || !second.resting || first.sequence != pair.firstSequence ||
+				second.sequence != pair.secondSequence;
+		});
+		_restPairsStale = false;
+	}
+	FindFreshPairs(layers);
+	std::sort(_fresh.begin(), _fresh.end());
 	pairs.clear();
-	// A collider two cells wide or less on each side is filed once, in the cell of its lowest corner, in one
-	// array sorted by cell (a counting sort over the occupied block) so that the search walks memory in order.
-	// Two such colliders that overlap sit in the same cell or in neighbouring ones, so each cell meets itself
-	// and four of its neighbours. Wider colliders meet the cells they cover and each other apart.
-	const CellRect area = _grid.occupied();
-	const std::size_t width = area.IsEmpty() ? 0 : static_cast<std::size_t>(area.maxX - area.minX + 1);
-	const std::size_t cellCount = static_cast<std::size_t>(area.CellCount());
-	auto cellIndex = [&](int x, int z) {
-		return static_cast<std::size_t>(z - area.minZ) * width + static_cast<std::size_t>(x - area.minX);
-	};
-	auto isSmall = [](const CellRect& cells) { return cells.maxX - cells.minX <= 1 && cells.maxZ - cells.minZ <= 1; };
-	_cellStarts.assign(cellCount + 1, 0);
-	_wide.clear();
-	for (std::size_t id = 0; id < _cells.size(); ++id) {
-		const CellRect& cells = _cells[id];
-		if (cells.IsEmpty())
-			continue;
-		if (isSmall(cells))
-			++_cellStarts[cellIndex(cells.minX, cells.minZ) + 1];
-		else
-			_wide.push_back(static_cast<int>(id));
-	}
-	for (std::size_t cell = 0; cell < cellCount; ++cell)
-		_cellStarts[cell + 1] += _cellStarts[cell];
-	_entries.resize(static_cast<std::size_t>(_cellStarts[cellCount]));
-	for (std::size_t id = 0; id < _cells.size(); ++id) {
-		const CellRect& cells = _cells[id];
-		if (!cells.IsEmpty() && isSmall(cells))
-			// The starts serve as fill cursors here; each ends at its cell's end, the next cell's start.
-			_entries[static_cast<std::size_t>(_cellStarts[cellIndex(cells.minX, cells.minZ)]++)] = EntryOf(static_cast<int>(id));
-	}
-	// The entries of a cell, after the fill: from the previous cell's end to its own.
-	auto cellEntries = [&](int x, int z) -> std::span<const CellEntry> {
-		if (!area.Contains(x, z))
-			return {};
-		const std::size_t cell = cellIndex(x, z);
-		const std::size_t begin = cell == 0 ? 0 : static_cast<std::size_t>(_cellStarts[cell - 1]);
-		return {_entries.data() + begin, static_cast<std::size_t>(_cellStarts[cell]) - begin};
-	};
-	constexpr int Neighbours[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-	for (int z = area.minZ; z <= area.maxZ && cellCount > 0; ++z)
-		for (int x = area.minX; x <= area.maxX; ++x) {
-			const std::span<const CellEntry> here = cellEntries(x, z);
-			if (here.empty())
-				continue;
-			for (std::size_t i = 0; i < here.size(); ++i)
-				for (std::size_t j = i + 1; j < here.size(); ++j)
-					TestEntries(layers, here[i], here[j], pairs);
-			for (const auto& [dx, dz] : Neighbours) {
-				const std::span<const CellEntry> there = cellEntries(x + dx, z + dz);
-				for (const CellEntry& first : here)
-					for (const CellEntry& second : there)
-						TestEntries(layers, first, second, pairs);
-			}
+	pairs.reserve(_restPairs.size() + _fresh.size());
+	std::merge(_restPairs.begin(), _restPairs.end(), _fresh.begin(), _fresh.end(), std::back_inserter(pairs));
+	SettleStillColliders(pairs);
+}
+
+void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
+{
+	_fresh.clear();
+	_movingSmall.clear();
+	_movingWide.clear();
+	_movingLarge.clear();
+	for (const int id : _moving)
+		switch (SizeOf(id)) {
+		case Size::Small: _movingSmall.push_back(id); break;
+		case Size::Wide: _movingWide.push_back(id); break;
+		case Size::Large: _movingLarge.push_back(id); break;
 		}
-	// A wide collider meets the small ones whose lowest corner lies in its cells or one cell below them.
-	for (const int id : _wide) {
+	BuildTable(_movingTable, _movingSmall, false);
+	const CellTable& moving = _movingTable;
+	const CellTable& rest = _restTable;
+	auto testAll = [&](const Run& here, const Run& there) { TestRuns(layers, here, there, _fresh); };
+
+	// A collider two cells wide or less on each side is filed in the cell of its lowest corner. Two such
+	// colliders that overlap sit in the same cell or in neighbouring ones, so a cell of moving ones meets
+	// itself and four of its moving neighbours (the next one along x and three in the next row, so each pair
+	// of cells once), and all nine resting cells around (three runs of three side by side).
+	const CellRect area = moving.area;
+	for (int z = area.minZ; z <= area.maxZ; ++z)
+		for (int x = area.minX; x <= area.maxX; ++x) {
+			const Run here = moving.At(x, z);
+			if (here.size == 0)
+				continue;
+			for (std::size_t i = 0; i < here.size; ++i)
+				for (std::size_t j = i + 1; j < here.size; ++j)
+					TestEntries(layers, here.entries[i], here.shapes[i], here.entries[j], here.shapes[j], _fresh);
+			testAll(here, moving.At(x + 1, z));
+			testAll(here, moving.Row(x - 1, x + 1, z + 1));
+			for (int dz = -1; dz <= 1; ++dz)
+				testAll(here, rest.Row(x - 1, x + 1, z + dz));
+		}
+
+	// A wide collider meets the small ones whose lowest corner lies in its cells or one cell below them: a
+	// moving one meets both sides, a resting one the moving side.
+	auto meetSmall = [&](int id, const CellTable& table) {
 		const CellEntry wide = EntryOf(id);
+		const Run run{&wide, &_shapes[static_cast<std::size_t>(id)], 1};
 		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
 		for (int z = cells.minZ - 1; z <= cells.maxZ; ++z)
-			for (int x = cells.minX - 1; x <= cells.maxX; ++x)
-				for (const CellEntry& small : cellEntries(x, z))
-					TestEntries(layers, wide, small, pairs);
+			testAll(run, table.Row(cells.minX - 1, cells.maxX, z));
+	};
+	for (const int id : _movingWide) {
+		meetSmall(id, moving);
+		meetSmall(id, rest);
 	}
-	// Wide colliders meet each other by a sweep along x.
-	std::sort(_wide.begin(), _wide.end(), [&](int a, int b) {
-		return _packed[static_cast<std::size_t>(a)].bounds.min().x < _packed[static_cast<std::size_t>(b)].bounds.min().x;
-	});
-	for (std::size_t i = 0; i < _wide.size(); ++i) {
-		const CellEntry first = EntryOf(_wide[i]);
-		const float reach = first.bounds.max().x;
-		for (std::size_t j = i + 1; j < _wide.size(); ++j) {
-			const Packed& next = _packed[static_cast<std::size_t>(_wide[j])];
-			if (next.bounds.min().x > reach)
-				break;
-			TestEntries(layers, first, EntryOf(_wide[j]), pairs);
+	for (const int id : _restWide)
+		if (_proxies[static_cast<std::size_t>(id)].resting)
+			meetSmall(id, moving);
+
+	// Wide colliders meet each other by a sweep along x, leaving the pairs of two resting ones out.
+	_wideSweep.assign(_movingWide.begin(), _movingWide.end());
+	for (const int id : _restWide)
+		if (_proxies[static_cast<std::size_t>(id)].resting)
+			_wideSweep.push_back(id);
+	if (!_movingWide.empty()) {
+		std::sort(_wideSweep.begin(), _wideSweep.end(), [&](int a, int b) {
+			return _packed[static_cast<std::size_t>(a)].bounds.min().x < _packed[static_cast<std::size_t>(b)].bounds.min().x;
+		});
+		for (std::size_t i = 0; i < _wideSweep.size(); ++i) {
+			const bool firstRests = _proxies[static_cast<std::size_t>(_wideSweep[i])].resting;
+			const CellEntry first = EntryOf(_wideSweep[i]);
+			const float reach = first.bounds.max().x;
+			for (std::size_t j = i + 1; j < _wideSweep.size(); ++j) {
+				const Packed& next = _packed[static_cast<std::size_t>(_wideSweep[j])];
+				if (next.bounds.min().x > reach)
+					break;
+				if (firstRests && _proxies[static_cast<std::size_t>(_wideSweep[j])].resting)
+					continue;
+				TestEntries(layers, first, _shapes[static_cast<std::size_t>(_wideSweep[i])], EntryOf(_wideSweep[j]),
+					_shapes[static_cast<std::size_t>(_wideSweep[j])], _fresh);
+			}
 		}
 	}
-	// Large colliders meet every other collider, and each other once.
-	const std::vector<int>& large = _grid.largeItems();
-	for (std::size_t i = 0; i < large.size(); ++i)
+
+	// A moving large collider meets every other collider (moving large ones once); a resting one meets the
+	// moving colliders that are not large.
+	for (std::size_t i = 0; i < _movingLarge.size(); ++i) {
+		const int large = _movingLarge[i];
+		for (std::size_t j = i + 1; j < _movingLarge.size(); ++j)
+			TestPair(layers, large, _movingLarge[j], _fresh);
 		for (std::size_t id = 0; id < _proxies.size(); ++id) {
-			if (!_proxies[id].filed || static_cast<int>(id) == large[i])
+			const Proxy& other = _proxies[id];
+			if (!other.filed || (!other.resting && SizeOf(static_cast<int>(id)) == Size::Large))
 				continue;
-			const auto slot = std::find(large.begin(), large.end(), static_cast<int>(id));
-			if (slot != large.end() && static_cast<std::size_t>(slot - large.begin()) <= i)
-				continue;
-			TestPair(layers, large[i], static_cast<int>(id), pairs);
+			TestPair(layers, large, static_cast<int>(id), _fresh);
 		}
-	std::sort(pairs.begin(), pairs.end());
+	}
+	for (const int large : _restLarge) {
+		if (!_proxies[static_cast<std::size_t>(large)].resting)
+			continue;
+		for (const int id : _movingSmall)
+			TestPair(layers, large, id, _fresh);
+		for (const int id : _movingWide)
+			TestPair(layers, large, id, _fresh);
+	}
+}
+
+void CollisionWorld::SettleStillColliders(const std::vector<ContactPair>& pairs)
+{
+	// Filing the resting side costs a pass over every collider, so it happens at most this often, and a
+	// collider must have stood still for a while to join.
+	constexpr std::uint32_t SettleInterval = 16;
+	constexpr std::uint32_t StillSteps = 8;
+	if (_step - _restFiledAt < SettleInterval)
+		return;
+	_scratchIds.clear();
+	for (const int id : _moving)
+		if (_step - _proxies[static_cast<std::size_t>(id)].refreshedAt > StillSteps)
+			_scratchIds.push_back(id);
+	if (_scratchIds.empty() && _restDead * 4 <= _restCount)
+		return;
+	_restFiledAt = _step;
+	for (const int id : _scratchIds) {
+		DropFromMoving(id);
+		_proxies[static_cast<std::size_t>(id)].resting = true;
+	}
+	_scratchIds.clear();
+	_restWide.clear();
+	_restLarge.clear();
+	_restCount = 0;
+	for (std::size_t id = 0; id < _proxies.size(); ++id) {
+		Proxy& proxy = _proxies[id];
+		if (!proxy.resting)
+			continue;
+		++_restCount;
+		proxy.restSlot = -1;
+		switch (SizeOf(static_cast<int>(id))) {
+		case Size::Small: _scratchIds.push_back(static_cast<int>(id)); break;
+		case Size::Wide: _restWide.push_back(static_cast<int>(id)); break;
+		case Size::Large: _restLarge.push_back(static_cast<int>(id)); break;
+		}
+	}
+	BuildTable(_restTable, _scratchIds, true);
+	_restDead = 0;
+	// This step's pairs are those of the colliders as they stand, so the ones between two resting colliders
+	// hold until one of them leaves.
+	_restPairs.clear();
+	for (const ContactPair& pair : pairs)
+		if (_proxies[static_cast<std::size_t>(pair.first)].resting && _proxies[static_cast<std::size_t>(pair.second)].resting)
+			_restPairs.push_back(pair);
+	_restPairsStale = false;
 }
 
 std::uint32_t CollisionWorld::NextMark()

@@ -38,6 +38,12 @@ struct ContactPair {
 /// The registered colliders with their cached world shapes, the broad phase over them, and the exact
 /// queries. Nothing is re-read on its own: a write to a transform marks the colliders under it, and so do
 /// changes to a collider's settings, its object's layer and the bodies above it. Sync re-reads only those.
+///
+/// The pair search splits the colliders in two: those re-read lately ("moving") and those that have stood
+/// still for a while ("resting"). The resting ones stay filed between steps, with the contact pairs among
+/// them kept, since two colliders that were not re-read cannot have begun or stopped touching; each step
+/// only tests pairs with a moving collider. A resting collider that is re-read or removed leaves the
+/// resting set at once, and colliders that stood still join it, in batches, every few steps.
 class CollisionWorld final {
 public:
 	/// Returns the proxy id the collider keeps while it is registered.
@@ -73,9 +79,16 @@ private:
 		std::uint64_t sequence = 0;
 		std::uint64_t topologyStamp = 0;
 		int nextOnNode = -1;
+		// Its place in _moving, or -1.
+		int movingSlot = -1;
+		// Its place in the resting table's entries, or -1 (resting wide or large ones, and moving ones).
+		int restSlot = -1;
+		// The pair search (counted in steps) at which it was last re-read.
+		std::uint32_t refreshedAt = 0;
 		bool filed = false;
 		bool queued = false;
 		bool bodyStale = true;
+		bool resting = false;
 	};
 	// What the pair search and the query filters read, packed apart from the shapes.
 	struct Packed {
@@ -90,16 +103,71 @@ private:
 	struct CellEntry {
 		Bounds bounds;
 		const void* body = nullptr;
+		std::uint64_t sequence = 0;
 		int id = -1;
 		std::uint8_t layer = 0;
 		bool trigger = false;
 	};
+	// Entries side by side with their world shapes, so that the exact tests read nearby memory too.
+	struct Run {
+		const CellEntry* entries = nullptr;
+		const WorldShape* shapes = nullptr;
+		std::size_t size = 0;
+	};
+
+	// Colliders filed in a block of cells by the cell of their lowest corner: the entries and their shapes
+	// sorted by cell, and where each cell's entries end.
+	struct CellTable {
+		CellRect area;
+		std::size_t width = 0;
+		std::vector<CellEntry> entries;
+		std::vector<WorldShape> shapes;
+		std::vector<int> ends;
+
+		[[nodiscard]] std::size_t IndexOf(int x, int z) const
+		{
+			return static_cast<std::size_t>(z - area.minZ) * width + static_cast<std::size_t>(x - area.minX);
+		}
+		[[nodiscard]] Run At(int x, int z) const { return Row(x, x, z); }
+		// The entries of cells x0 to x1 of row z, which lie side by side.
+		[[nodiscard]] Run Row(int x0, int x1, int z) const
+		{
+			if (z < area.minZ || z > area.maxZ)
+				return {};
+			x0 = x0 > area.minX ? x0 : area.minX;
+			x1 = x1 < area.maxX ? x1 : area.maxX;
+			if (x0 > x1)
+				return {};
+			const std::size_t first = IndexOf(x0, z);
+			const std::size_t begin = first == 0 ? 0 : static_cast<std::size_t>(ends[first - 1]);
+			return {entries.data() + begin, shapes.data() + begin, static_cast<std::size_t>(ends[IndexOf(x1, z)]) - begin};
+		}
+	};
+	enum class Size : std::uint8_t { Small, Wide, Large };
 
 	void Queue(int id);
 	[[nodiscard]] CellEntry EntryOf(int id) const;
+	[[nodiscard]] Size SizeOf(int id) const;
+	// Files the given small colliders into `table`; with `resting`, each remembers its slot.
+	void BuildTable(CellTable& table, const std::vector<int>& ids, bool resting);
+	// Every pair with at least one moving collider, into _fresh (unsorted).
+	void FindFreshPairs(const PhysicsLayers& layers);
+	// The moving collider joins the moving list when it is not on it yet.
+	void MarkMoving(int id);
+	void DropFromMoving(int id);
+	// A resting collider leaves the resting set: its entry stops meeting anything and the kept pairs are
+	// checked again before the next use.
+	void StopResting(int id);
+	// Every resting collider becomes a moving one and the kept pairs are dropped.
+	void ForgetResting();
+	// Files the colliders that stood still into the resting set, keeping this step's pairs among resting
+	// ones; does nothing when too few would change.
+	void SettleStillColliders(const std::vector<ContactPair>& pairs);
 	// The pair search's test of two filed colliders: filters first, then their exact shapes.
-	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const CellEntry& second,
-		std::vector<ContactPair>& pairs) const;
+	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape& firstShape,
+		const CellEntry& second, const WorldShape& secondShape, std::vector<ContactPair>& pairs) const;
+	// Every pair of one entry of `here` and one of `there`.
+	void TestRuns(const PhysicsLayers& layers, const Run& here, const Run& there, std::vector<ContactPair>& pairs) const;
 	// Whether two colliders report a contact, from their packed data and then their exact shapes.
 	void TestPair(const PhysicsLayers& layers, int a, int b, std::vector<ContactPair>& pairs) const;
 	// The exact test of two colliders that passed the packed filters; keeps the pair when they overlap.
@@ -122,11 +190,30 @@ private:
 	std::vector<WorldShape> _shapes;
 	std::vector<int> _free;
 	std::vector<int> _queued;
-	// The pair search's flat copy of the grid: entries sorted by cell, and where each cell starts.
-	std::vector<CellEntry> _entries;
-	std::vector<int> _cellStarts;
-	// The colliders wider than two cells on a side, met apart by the pair search.
-	std::vector<int> _wide;
+	// The pair search's two sides. Moving colliders are filed anew every step; resting ones when the
+	// resting set changes.
+	std::vector<int> _moving;
+	CellTable _movingTable;
+	std::vector<int> _movingSmall;
+	std::vector<int> _movingWide;
+	std::vector<int> _movingLarge;
+	CellTable _restTable;
+	// Resting colliders wider than two cells on a side, and large ones (those that left stay listed and are
+	// skipped until the next filing).
+	std::vector<int> _restWide;
+	std::vector<int> _restLarge;
+	// The contact pairs among resting colliders, sorted, and whether one of them may have left since.
+	std::vector<ContactPair> _restPairs;
+	bool _restPairsStale = false;
+	int _restDead = 0;
+	int _restCount = 0;
+	std::uint64_t _restLayersVersion = 0;
+	std::uint32_t _restFiledAt = 0;
+	std::uint32_t _step = 0;
+	// Scratch of the pair search.
+	std::vector<ContactPair> _fresh;
+	std::vector<int> _wideSweep;
+	std::vector<int> _scratchIds;
 	SpatialGrid _grid;
 	std::uint64_t _nextSequence = 1;
 	std::uint32_t _mark = 0;

@@ -63,9 +63,12 @@ void PhysicsLayers::SetCollision(int a, int b, bool collide)
 			" asked for; layers are 0 to 31");
 		return;
 	}
-	const auto setBit = [collide](std::uint32_t& row, int column) {
+	const auto setBit = [this, collide](std::uint32_t& row, int column) {
 		const std::uint32_t bit = 1U << static_cast<unsigned>(column);
+		const std::uint32_t was = row;
 		row = collide ? (row | bit) : (row & ~bit);
+		if (row != was)
+			++_version;
 	};
 	setBit(_matrix[static_cast<std::size_t>(a)], b);
 	setBit(_matrix[static_cast<std::size_t>(b)], a);

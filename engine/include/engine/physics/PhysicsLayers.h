@@ -29,10 +29,14 @@ public:
 	/// Whether colliders on layers `a` and `b` report trigger contacts (symmetric).
 	void SetCollision(int a, int b, bool collide);
 	[[nodiscard]] bool Collides(int a, int b) const;
+	/// Rises with every change of which layers contact, so that what was worked out under the old table is
+	/// known to be out of date.
+	[[nodiscard]] std::uint64_t version() const { return _version; }
 
 private:
 	std::array<std::string, MaxLayers> _names;
 	std::array<std::uint32_t, MaxLayers> _matrix{};
+	std::uint64_t _version = 0;
 };
 
 }
