@@ -16,6 +16,7 @@
 #include <optional>
 #include <pwd.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -88,6 +89,21 @@ std::string WriteAtomically(const fs::path& target, const std::string& text)
 	}
 	SyncFolder(target.parent_path());
 	return {};
+}
+
+struct FileStamp {
+	std::uint64_t inode = 0;
+	std::uint64_t size = 0;
+	std::int64_t modifiedNanoseconds = 0;
+};
+
+std::optional<FileStamp> StampOf(const fs::path& path)
+{
+	struct stat info {};
+	if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+		return std::nullopt;
+	return FileStamp{static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_size),
+		static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 // Reads the whole file, or returns nothing when it cannot be read.
@@ -168,9 +184,29 @@ PreferenceStore::PreferenceStore(fs::path filePath, const Clock* clock)
 {
 }
 
+void PreferenceStore::RememberOnDisk(std::string text)
+{
+	const std::optional<FileStamp> stamp = StampOf(_filePath);
+	if (!stamp || stamp->size != text.size()) {
+		_onDisk = OnDisk{};
+		return;
+	}
+	_onDisk = OnDisk{std::move(text), stamp->inode, stamp->size, stamp->modifiedNanoseconds, true};
+}
+
+bool PreferenceStore::FileStillHolds(const std::string& text) const
+{
+	if (!_onDisk.known || _onDisk.text != text)
+		return false;
+	const std::optional<FileStamp> stamp = StampOf(_filePath);
+	return stamp && stamp->inode == _onDisk.inode && stamp->size == _onDisk.size &&
+		stamp->modifiedNanoseconds == _onDisk.modifiedNanoseconds;
+}
+
 bool PreferenceStore::Load()
 {
 	_values.clear();
+	_onDisk = OnDisk{};
 	_damagedFileInPlace = false;
 	if (_filePath.empty())
 		return true;
@@ -196,6 +232,8 @@ bool PreferenceStore::Load()
 		return MoveAside(parsed.problem);
 	if (!parsed.droppedKeys.empty())
 		KeepCopyOfDroppedKeys(parsed.droppedKeys);
+	else
+		RememberOnDisk(*text);
 	_values = std::move(values);
 	return true;
 }
@@ -271,12 +309,18 @@ bool PreferenceStore::Save()
 			return false;
 		}
 	}
-	const nlohmann::json document(_values);
-	const std::string failure = WriteAtomically(_filePath, document.dump(1, '\t') + "\n");
+	std::string text = nlohmann::json(_values).dump(1, '\t') + "\n";
+	// The file already holds exactly this and nobody replaced it since: it is as durable as a new write.
+	if (FileStillHolds(text))
+		return true;
+	++_fileWrites;
+	const std::string failure = WriteAtomically(_filePath, text);
 	if (!failure.empty()) {
+		_onDisk = OnDisk{};
 		Log::Error("Preferences not saved to " + Quoted(_filePath) + ": " + failure + ".");
 		return false;
 	}
+	RememberOnDisk(std::move(text));
 	return true;
 }
 

@@ -86,9 +86,19 @@ void GameBehaviour::LoadLevel()
 		_gameStateMachine->Enter<LoadLevelState>();
 }
 
-void GameBehaviour::OnApplicationQuit() { Save(); }
+void GameBehaviour::OnApplicationQuit()
+{
+	Save();
+	_storedAtQuit = true;
+}
 
-void GameBehaviour::OnDestroy() { Save(); }
+// At shutdown the quit hook has just stored the progress, as the game stood when the player left; storing it
+// again a moment later would only move its close time on. Destroyed without a quit, it stores here.
+void GameBehaviour::OnDestroy()
+{
+	if (!_storedAtQuit)
+		Save();
+}
 
 void GameBehaviour::Save()
 {

@@ -67,6 +67,8 @@ private:
 	void Save();
 
 	std::unique_ptr<StateMachine> _gameStateMachine;
+	// The quit hook stored the progress: the destruction that follows it at shutdown stores nothing more.
+	bool _storedAtQuit = false;
 	ISceneLoader* _sceneLoader = nullptr;
 	ILevelIndexChanger* _levelIndexChanger = nullptr;
 	Services::IPersistancePlayerDataService* _persistancePlayerDataService = nullptr;

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -231,6 +233,84 @@ TEST_F(PreferenceStoreTest, SaveReplacesTheFileAndLeavesNoTemporaryFile)
 	ASSERT_TRUE(store.Save());
 	EXPECT_EQ(std::vector<std::string>{"prefs.json"}, FolderEntries(_folder));
 	EXPECT_EQ(std::string::npos, ReadText(File()).find("old"));
+}
+
+// What identifies one version of the file on disk: an atomic replace gives a new inode.
+struct FileVersion {
+	ino_t inode = 0;
+	std::int64_t modified = 0;
+	bool operator==(const FileVersion&) const = default;
+};
+
+FileVersion VersionOf(const fs::path& path)
+{
+	struct stat info {};
+	EXPECT_EQ(0, ::stat(path.c_str(), &info)) << path;
+	return {info.st_ino, static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+TEST_F(PreferenceStoreTest, SavingWhatTheFileAlreadyHoldsWritesNothing)
+{
+	auto store = MakeStore();
+	store.SetString("coins", "12");
+	ASSERT_TRUE(store.Save());
+	const FileVersion written = VersionOf(File());
+	EXPECT_EQ(1, store.fileWrites());
+
+	// Again, and after a change that was undone before saving.
+	ASSERT_TRUE(store.Save());
+	store.SetString("coins", "13");
+	store.SetString("coins", "12");
+	ASSERT_TRUE(store.Save());
+	EXPECT_EQ(written, VersionOf(File()));
+	EXPECT_EQ(1, store.fileWrites());
+
+	// A store that loaded this very file has nothing to write either.
+	auto next = MakeStore();
+	ASSERT_TRUE(next.Load());
+	ASSERT_TRUE(next.Save());
+	EXPECT_EQ(0, next.fileWrites());
+	EXPECT_EQ(written, VersionOf(File()));
+}
+
+TEST_F(PreferenceStoreTest, EveryChangeStillReachesTheDisk)
+{
+	struct Case {
+		const char* name;
+		// What happens between a save and the next one, which must write.
+		std::function<void(engine::PreferenceStore&, const fs::path&)> between;
+		std::string expected;
+	};
+	const Case cases[] = {
+		{"a value changed", [](engine::PreferenceStore& s, const fs::path&) { s.SetString("coins", "13"); },
+			"{\n\t\"coins\": \"13\"\n}\n"},
+		{"a key deleted", [](engine::PreferenceStore& s, const fs::path&) { s.DeleteKey("coins"); }, "{}\n"},
+		{"the file replaced by someone else",
+			[](engine::PreferenceStore&, const fs::path& file) { WriteText(file, "{\"coins\": \"99\"}"); },
+			"{\n\t\"coins\": \"12\"\n}\n"},
+		{"the file deleted", [](engine::PreferenceStore&, const fs::path& file) { fs::remove(file); },
+			"{\n\t\"coins\": \"12\"\n}\n"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		fs::remove(File());
+		auto store = MakeStore();
+		store.SetString("coins", "12");
+		ASSERT_TRUE(store.Save());
+		c.between(store, File());
+		ASSERT_TRUE(store.Save());
+		EXPECT_EQ(2, store.fileWrites());
+		EXPECT_EQ(c.expected, ReadText(File()));
+	}
+
+	// A file in another layout (written by hand) is rewritten in the store's own, then left alone.
+	WriteText(File(), "{\"coins\":\"12\"}");
+	auto loaded = MakeStore();
+	ASSERT_TRUE(loaded.Load());
+	ASSERT_TRUE(loaded.Save());
+	ASSERT_TRUE(loaded.Save());
+	EXPECT_EQ(1, loaded.fileWrites());
+	EXPECT_EQ("{\n\t\"coins\": \"12\"\n}\n", ReadText(File()));
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveReportsAndLeavesNoTemporaryFile)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,7 +24,9 @@ public:
 	/// under the same kind of name. Temporaries left beside the file by saves cut short are removed.
 	bool Load();
 	/// Writes every key atomically (temporary file in the same folder, fsync, rename over the file), creating the
-	/// folder if needed. Returns false and logs an error when nothing was written.
+	/// folder if needed. Returns false and logs an error when nothing was written. When the file still is the
+	/// one this store last read or wrote and already holds this very text, it is left untouched (nothing to
+	/// make durable) and Save returns true.
 	bool Save();
 
 	[[nodiscard]] bool HasKey(const std::string& key) const;
@@ -42,6 +45,8 @@ public:
 	void DeleteAll();
 
 	[[nodiscard]] const std::filesystem::path& FilePath() const { return _filePath; }
+	/// How many times this store has written its file (each an atomic replace with flushes to disk).
+	[[nodiscard]] int fileWrites() const { return _fileWrites; }
 	/// "$XDG_DATA_HOME/farm-shuttle", else "$HOME/.local/share/farm-shuttle".
 	[[nodiscard]] static std::filesystem::path DefaultDataDir();
 
@@ -53,7 +58,22 @@ private:
 
 	std::filesystem::path _filePath;
 	const Clock* _clock = nullptr;
+	// The file as this store last read or wrote it: its text and what identifies that version on disk (a
+	// replace by anyone gives a new inode or time). Unknown until a load or save.
+	struct OnDisk {
+		std::string text;
+		std::uint64_t inode = 0;
+		std::uint64_t size = 0;
+		std::int64_t modifiedNanoseconds = 0;
+		bool known = false;
+	};
+	// Notes what the file holds now, having just read or written `text`.
+	void RememberOnDisk(std::string text);
+	[[nodiscard]] bool FileStillHolds(const std::string& text) const;
+
 	std::map<std::string, std::string> _values;
+	OnDisk _onDisk;
+	int _fileWrites = 0;
 	// Set when a damaged file could not be moved aside: saving would overwrite it, so Save refuses.
 	bool _damagedFileInPlace = false;
 };

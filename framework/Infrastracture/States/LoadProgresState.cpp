@@ -36,7 +36,8 @@ engine::Task<> LoadProgresState::EnterAsync()
 	SaveDataDefaults::RestoreMissingParts(*tree, _services.economyConfig, now);
 	_services.saveLoadService.Load();
 
-	if (!tree->IsAcceptedGDPR) {
+	const bool asked = !tree->IsAcceptedGDPR;
+	if (asked) {
 		co_await _services.consentDialog.ShowAsync();
 		// The flag records that the dialog was completed; the answer itself is kept by the dialog.
 		tree->IsAcceptedGDPR = true;
@@ -46,12 +47,16 @@ engine::Task<> LoadProgresState::EnterAsync()
 	if (_services.mediation != nullptr)
 		_services.mediation->SetHasUserConsent(_services.consentDialog.HasConsent());
 
+	// The answer and the flag reach the disk in the one write below: with the first start's progress, or
+	// alone for a returning player who was asked.
 	if (tree->IsFirstLoad) {
 		_services.analytics.FirstAppLunch();
 		_stateMachine.Enter<LoadLevelState>();
 		tree->IsFirstLoad = false;
 		_services.saveLoadService.Save();
 	} else {
+		if (asked)
+			_services.saveLoadService.Save();
 		_stateMachine.Enter<LoadLobbyState>();
 	}
 }

@@ -87,9 +87,8 @@ bool ConsentDialog::HasConsent() const { return runtime().preferences().GetStrin
 
 void ConsentDialog::Record(bool accepted)
 {
-	engine::PreferenceStore& preferences = runtime().preferences();
-	preferences.SetString(AnswerKey, accepted ? "1" : "0");
-	preferences.Save();
+	// Stored to disk by the caller, with the progress that records the dialog as answered: one write.
+	runtime().preferences().SetString(AnswerKey, accepted ? "1" : "0");
 	engine::Log::Info(accepted ? "Consent given" : "Consent refused");
 }
 

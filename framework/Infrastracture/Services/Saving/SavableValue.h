@@ -16,8 +16,10 @@ template <class T>
 struct SavableTraits;
 
 /// A value kept in the preference store as JSON text under a key. Every change of Value is stored at once
-/// (and the store written to disk). A stored text that cannot be read is never overwritten silently: it is
-/// copied to "<key>.unreadable-<UTC time>" first, an error names that key, and the value starts at its default.
+/// (and the store written to disk). A missing key gets the default in the store but no write of its own: the
+/// default is made again at every start, so the next real change carries it to disk. A stored text that cannot
+/// be read is never overwritten silently: it is copied to "<key>.unreadable-<UTC time>" first, an error names
+/// that key, and the value starts at its default.
 template <class T>
 class SavableValue final {
 public:
@@ -43,7 +45,7 @@ public:
 	void LoadFromPrefs()
 	{
 		if (!_store.HasKey(_key)) {
-			SaveToPrefs();
+			_store.SetString(_key, SavableTraits<T>::ToText(_value));
 			return;
 		}
 		const std::string text = _store.GetString(_key, "");
