@@ -208,14 +208,15 @@ CollisionWorld::CellEntry CollisionWorld::EntryOf(int id) const
 		static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
 }
 
-void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape& firstShape,
-	const CellEntry& second, const WorldShape& secondShape, std::vector<ContactPair>& pairs) const
+void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape,
+	const CellEntry& second, const WorldShape* secondShape, std::vector<ContactPair>& pairs) const
 {
 	if ((!first.trigger && !second.trigger) || first.body == second.body)
 		return;
 	if (!BoundsMeet(first.bounds, second.bounds) || !layers.Collides(first.layer, second.layer))
 		return;
-	if (!geometry::Overlaps(firstShape, secondShape))
+	if (!geometry::Overlaps(firstShape != nullptr ? *firstShape : _shapes[static_cast<std::size_t>(first.id)],
+			secondShape != nullptr ? *secondShape : _shapes[static_cast<std::size_t>(second.id)]))
 		return;
 	if (first.sequence < second.sequence)
 		pairs.push_back({first.sequence, second.sequence, first.id, second.id});
@@ -228,7 +229,8 @@ void CollisionWorld::TestRuns(const PhysicsLayers& layers, const Run& here, cons
 {
 	for (std::size_t i = 0; i < here.size; ++i)
 		for (std::size_t j = 0; j < there.size; ++j)
-			TestEntries(layers, here.entries[i], here.shapes[i], there.entries[j], there.shapes[j], pairs);
+			TestEntries(layers, here.entries[i], here.shapes != nullptr ? here.shapes + i : nullptr, there.entries[j],
+				there.shapes != nullptr ? there.shapes + j : nullptr, pairs);
 }
 
 CollisionWorld::Size CollisionWorld::SizeOf(int id) const
@@ -239,17 +241,27 @@ CollisionWorld::Size CollisionWorld::SizeOf(int id) const
 	return cells.maxX - cells.minX <= 1 && cells.maxZ - cells.minZ <= 1 ? Size::Small : Size::Wide;
 }
 
-void CollisionWorld::BuildTable(CellTable& table, const std::vector<int>& ids, bool resting)
+void CollisionWorld::BuildSide(Side& side, const std::vector<int>& ids, bool resting)
+{
+	CellRect area;
+	_sideTriggers.clear();
+	_sideSolids.clear();
+	for (const int id : ids) {
+		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		area = area.Union({cells.minX, cells.minZ, cells.minX, cells.minZ});
+		(_packed[static_cast<std::size_t>(id)].trigger ? _sideTriggers : _sideSolids).push_back(id);
+	}
+	BuildTable(side.triggers, area, _sideTriggers, resting);
+	BuildTable(side.solids, area, _sideSolids, resting);
+}
+
+void CollisionWorld::BuildTable(CellTable& table, const CellRect& area, const std::vector<int>& ids, bool resting)
 {
 	// A counting sort over the block the colliders' lowest corners cover, so that the search walks memory
 	// in cell order.
-	table.area = {};
-	for (const int id : ids) {
-		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
-		table.area = table.area.Union({cells.minX, cells.minZ, cells.minX, cells.minZ});
-	}
-	table.width = table.area.IsEmpty() ? 0 : static_cast<std::size_t>(table.area.maxX - table.area.minX + 1);
-	const std::size_t cellCount = static_cast<std::size_t>(table.area.CellCount());
+	table.area = area;
+	table.width = area.IsEmpty() ? 0 : static_cast<std::size_t>(area.maxX - area.minX + 1);
+	const std::size_t cellCount = static_cast<std::size_t>(area.CellCount());
 	table.ends.assign(cellCount + 1, 0);
 	for (const int id : ids) {
 		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
@@ -258,15 +270,18 @@ void CollisionWorld::BuildTable(CellTable& table, const std::vector<int>& ids, b
 	for (std::size_t cell = 0; cell < cellCount; ++cell)
 		table.ends[cell + 1] += table.ends[cell];
 	table.entries.resize(ids.size());
-	table.shapes.resize(ids.size());
+	table.shapes.resize(resting ? ids.size() : 0);
 	for (const int id : ids) {
 		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
 		// The starts serve as fill cursors here; each ends at its cell's end.
 		const int slot = table.ends[table.IndexOf(cells.minX, cells.minZ)]++;
 		table.entries[static_cast<std::size_t>(slot)] = EntryOf(id);
-		table.shapes[static_cast<std::size_t>(slot)] = _shapes[static_cast<std::size_t>(id)];
-		if (resting)
-			_proxies[static_cast<std::size_t>(id)].restSlot = slot;
+		if (resting) {
+			table.shapes[static_cast<std::size_t>(slot)] = _shapes[static_cast<std::size_t>(id)];
+			Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
+			proxy.restSlot = slot;
+			proxy.restTrigger = _packed[static_cast<std::size_t>(id)].trigger;
+		}
 	}
 }
 
@@ -299,7 +314,8 @@ void CollisionWorld::StopResting(int id)
 	proxy.resting = false;
 	if (proxy.restSlot >= 0) {
 		// Meets nothing from now on: bounds that reach nowhere and a layer that contacts no layer.
-		CellEntry& entry = _restTable.entries[static_cast<std::size_t>(proxy.restSlot)];
+		CellTable& table = proxy.restTrigger ? _restSide.triggers : _restSide.solids;
+		CellEntry& entry = table.entries[static_cast<std::size_t>(proxy.restSlot)];
 		entry.bounds = Bounds{entry.bounds.center, Vector3(-1.0e30F)};
 		entry.layer = 255;
 		entry.trigger = false;
@@ -321,7 +337,7 @@ void CollisionWorld::ForgetResting()
 		proxy.restSlot = -1;
 		MarkMoving(static_cast<int>(id));
 	}
-	_restTable = CellTable{};
+	_restSide = Side{};
 	_restWide.clear();
 	_restLarge.clear();
 	_restPairs.clear();
@@ -368,38 +384,49 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 		case Size::Wide: _movingWide.push_back(id); break;
 		case Size::Large: _movingLarge.push_back(id); break;
 		}
-	BuildTable(_movingTable, _movingSmall, false);
-	const CellTable& moving = _movingTable;
-	const CellTable& rest = _restTable;
+	BuildSide(_movingSide, _movingSmall, false);
+	const Side& moving = _movingSide;
+	const Side& rest = _restSide;
 	auto testAll = [&](const Run& here, const Run& there) { TestRuns(layers, here, there, _fresh); };
 
 	// A collider two cells wide or less on each side is filed in the cell of its lowest corner. Two such
 	// colliders that overlap sit in the same cell or in neighbouring ones, so a cell of moving ones meets
 	// itself and four of its moving neighbours (the next one along x and three in the next row, so each pair
-	// of cells once), and all nine resting cells around (three runs of three side by side).
-	const CellRect area = moving.area;
+	// of cells once), and all nine resting cells around (three runs of three side by side). The triggers of
+	// a cell meet everything there; its other colliders only the triggers.
+	const CellRect area = moving.triggers.area;
 	for (int z = area.minZ; z <= area.maxZ; ++z)
 		for (int x = area.minX; x <= area.maxX; ++x) {
-			const Run here = moving.At(x, z);
-			if (here.size == 0)
+			const Run triggers = moving.triggers.At(x, z);
+			const Run solids = moving.solids.At(x, z);
+			if (triggers.size == 0 && solids.size == 0)
 				continue;
-			for (std::size_t i = 0; i < here.size; ++i)
-				for (std::size_t j = i + 1; j < here.size; ++j)
-					TestEntries(layers, here.entries[i], here.shapes[i], here.entries[j], here.shapes[j], _fresh);
-			testAll(here, moving.At(x + 1, z));
-			testAll(here, moving.Row(x - 1, x + 1, z + 1));
+			for (std::size_t i = 0; i < triggers.size; ++i)
+				for (std::size_t j = i + 1; j < triggers.size; ++j)
+					TestEntries(layers, triggers.entries[i], nullptr, triggers.entries[j], nullptr, _fresh);
+			testAll(triggers, solids);
+			auto meet = [&](const Run& thereTriggers, const Run& thereSolids) {
+				testAll(triggers, thereTriggers);
+				testAll(triggers, thereSolids);
+				testAll(solids, thereTriggers);
+			};
+			meet(moving.triggers.At(x + 1, z), moving.solids.At(x + 1, z));
+			meet(moving.triggers.Row(x - 1, x + 1, z + 1), moving.solids.Row(x - 1, x + 1, z + 1));
 			for (int dz = -1; dz <= 1; ++dz)
-				testAll(here, rest.Row(x - 1, x + 1, z + dz));
+				meet(rest.triggers.Row(x - 1, x + 1, z + dz), rest.solids.Row(x - 1, x + 1, z + dz));
 		}
 
 	// A wide collider meets the small ones whose lowest corner lies in its cells or one cell below them: a
 	// moving one meets both sides, a resting one the moving side.
-	auto meetSmall = [&](int id, const CellTable& table) {
+	auto meetSmall = [&](int id, const Side& side) {
 		const CellEntry wide = EntryOf(id);
-		const Run run{&wide, &_shapes[static_cast<std::size_t>(id)], 1};
+		const Run run{&wide, nullptr, 1};
 		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
-		for (int z = cells.minZ - 1; z <= cells.maxZ; ++z)
-			testAll(run, table.Row(cells.minX - 1, cells.maxX, z));
+		for (int z = cells.minZ - 1; z <= cells.maxZ; ++z) {
+			testAll(run, side.triggers.Row(cells.minX - 1, cells.maxX, z));
+			if (wide.trigger)
+				testAll(run, side.solids.Row(cells.minX - 1, cells.maxX, z));
+		}
 	};
 	for (const int id : _movingWide) {
 		meetSmall(id, moving);
@@ -428,8 +455,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 					break;
 				if (firstRests && _proxies[static_cast<std::size_t>(_wideSweep[j])].resting)
 					continue;
-				TestEntries(layers, first, _shapes[static_cast<std::size_t>(_wideSweep[i])], EntryOf(_wideSweep[j]),
-					_shapes[static_cast<std::size_t>(_wideSweep[j])], _fresh);
+				TestEntries(layers, first, nullptr, EntryOf(_wideSweep[j]), nullptr, _fresh);
 			}
 		}
 	}
@@ -492,7 +518,7 @@ void CollisionWorld::SettleStillColliders(const std::vector<ContactPair>& pairs)
 		case Size::Large: _restLarge.push_back(static_cast<int>(id)); break;
 		}
 	}
-	BuildTable(_restTable, _scratchIds, true);
+	BuildSide(_restSide, _scratchIds, true);
 	_restDead = 0;
 	// This step's pairs are those of the colliders as they stand, so the ones between two resting colliders
 	// hold until one of them leaves.

@@ -89,6 +89,8 @@ private:
 		bool queued = false;
 		bool bodyStale = true;
 		bool resting = false;
+		// Which resting table holds its slot.
+		bool restTrigger = false;
 	};
 	// What the pair search and the query filters read, packed apart from the shapes.
 	struct Packed {
@@ -108,7 +110,8 @@ private:
 		std::uint8_t layer = 0;
 		bool trigger = false;
 	};
-	// Entries side by side with their world shapes, so that the exact tests read nearby memory too.
+	// Entries side by side with their world shapes (for resting ones, so that the exact tests read nearby
+	// memory too; null for moving ones, whose shapes are read by id where a test needs them).
 	struct Run {
 		const CellEntry* entries = nullptr;
 		const WorldShape* shapes = nullptr;
@@ -140,16 +143,25 @@ private:
 				return {};
 			const std::size_t first = IndexOf(x0, z);
 			const std::size_t begin = first == 0 ? 0 : static_cast<std::size_t>(ends[first - 1]);
-			return {entries.data() + begin, shapes.data() + begin, static_cast<std::size_t>(ends[IndexOf(x1, z)]) - begin};
+			return {entries.data() + begin, shapes.empty() ? nullptr : shapes.data() + begin,
+				static_cast<std::size_t>(ends[IndexOf(x1, z)]) - begin};
 		}
+	};
+	// One side of the pair search, its triggers and its other colliders filed apart over the same block,
+	// so that two colliders neither of which is a trigger are never even compared.
+	struct Side {
+		CellTable triggers;
+		CellTable solids;
 	};
 	enum class Size : std::uint8_t { Small, Wide, Large };
 
 	void Queue(int id);
 	[[nodiscard]] CellEntry EntryOf(int id) const;
 	[[nodiscard]] Size SizeOf(int id) const;
-	// Files the given small colliders into `table`; with `resting`, each remembers its slot.
-	void BuildTable(CellTable& table, const std::vector<int>& ids, bool resting);
+	// Files the given small colliders into `side`; with `resting`, each remembers its slot.
+	void BuildSide(Side& side, const std::vector<int>& ids, bool resting);
+	// A resting table keeps copies of the shapes; a moving one, rebuilt every step, does not.
+	void BuildTable(CellTable& table, const CellRect& area, const std::vector<int>& ids, bool resting);
 	// Every pair with at least one moving collider, into _fresh (unsorted).
 	void FindFreshPairs(const PhysicsLayers& layers);
 	// The moving collider joins the moving list when it is not on it yet.
@@ -164,8 +176,9 @@ private:
 	// ones; does nothing when too few would change.
 	void SettleStillColliders(const std::vector<ContactPair>& pairs);
 	// The pair search's test of two filed colliders: filters first, then their exact shapes.
-	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape& firstShape,
-		const CellEntry& second, const WorldShape& secondShape, std::vector<ContactPair>& pairs) const;
+	// A null shape is read by the entry's id.
+	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape,
+		const CellEntry& second, const WorldShape* secondShape, std::vector<ContactPair>& pairs) const;
 	// Every pair of one entry of `here` and one of `there`.
 	void TestRuns(const PhysicsLayers& layers, const Run& here, const Run& there, std::vector<ContactPair>& pairs) const;
 	// Whether two colliders report a contact, from their packed data and then their exact shapes.
@@ -193,11 +206,11 @@ private:
 	// The pair search's two sides. Moving colliders are filed anew every step; resting ones when the
 	// resting set changes.
 	std::vector<int> _moving;
-	CellTable _movingTable;
+	Side _movingSide;
 	std::vector<int> _movingSmall;
 	std::vector<int> _movingWide;
 	std::vector<int> _movingLarge;
-	CellTable _restTable;
+	Side _restSide;
 	// Resting colliders wider than two cells on a side, and large ones (those that left stay listed and are
 	// skipped until the next filing).
 	std::vector<int> _restWide;
@@ -214,6 +227,8 @@ private:
 	std::vector<ContactPair> _fresh;
 	std::vector<int> _wideSweep;
 	std::vector<int> _scratchIds;
+	std::vector<int> _sideTriggers;
+	std::vector<int> _sideSolids;
 	SpatialGrid _grid;
 	std::uint64_t _nextSequence = 1;
 	std::uint32_t _mark = 0;
