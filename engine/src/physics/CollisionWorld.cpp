@@ -224,8 +224,8 @@ void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& f
 		pairs.push_back({second.sequence, first.sequence, second.id, first.id});
 }
 
-void CollisionWorld::TestRuns(const PhysicsLayers& layers, const Run& here, const Run& there,
-	std::vector<ContactPair>& pairs) const
+void CollisionWorld::TestRuns(
+	const PhysicsLayers& layers, const Run& here, const Run& there, std::vector<ContactPair>& pairs) const
 {
 	for (std::size_t i = 0; i < here.size; ++i)
 		for (std::size_t j = 0; j < there.size; ++j)

@@ -177,8 +177,8 @@ private:
 	void SettleStillColliders(const std::vector<ContactPair>& pairs);
 	// The pair search's test of two filed colliders: filters first, then their exact shapes.
 	// A null shape is read by the entry's id.
-	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape,
-		const CellEntry& second, const WorldShape* secondShape, std::vector<ContactPair>& pairs) const;
+	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape, const CellEntry& second,
+		const WorldShape* secondShape, std::vector<ContactPair>& pairs) const;
 	// Every pair of one entry of `here` and one of `there`.
 	void TestRuns(const PhysicsLayers& layers, const Run& here, const Run& there, std::vector<ContactPair>& pairs) const;
 	// Whether two colliders report a contact, from their packed data and then their exact shapes.

@@ -66,10 +66,10 @@ struct Yard {
 
 	protected:
 		void OnTriggerEnter(Collider& other) override
-	{
-		EXPECT_NE(&other.gameObject(), &gameObject()) << "a collider touched itself";
-		++_yard.enters;
-	}
+		{
+			EXPECT_NE(&other.gameObject(), &gameObject()) << "a collider touched itself";
+			++_yard.enters;
+		}
 		void OnTriggerExit(Collider&) override { ++_yard.exits; }
 
 	private:
@@ -87,7 +87,11 @@ TEST(PhysicsRestingPairs, ChangesToStillCollidersReachTheNextStep)
 	};
 	const Case cases[] = {
 		{"nothing changed", [](Yard&) {}, 0, 0},
-		{"the pen carried the post into the zone", [](Yard& y) { y.pen.transform().SetPosition({5, 0, 0.5F}); }, 1, 0},
+		{"the pen carried the post into the zone",
+			[](Yard& y) {
+				y.pen.transform().SetPosition({5, 0, 0.5F});
+			},
+			1, 0},
 		{"the pen carried the post in and out again",
 			[](Yard& y) {
 				y.pen.transform().SetPosition({5, 0, 0.5F});
@@ -117,10 +121,9 @@ TEST(PhysicsRestingPairs, ChangesToStillCollidersReachTheNextStep)
 				y.bucket->SetLayer(tools);
 			},
 			0, 1},
-		{"the zone's layer stopped contacting the bucket's",
-			[](Yard& y) { y.runtime.physics().SetLayerCollision(0, 0, false); }, 0, 1},
-		{"the zone stopped being a trigger", [](Yard& y) { y.zone.GetComponent<BoxCollider>().SetIsTrigger(false); }, 0,
-			1},
+		{"the zone's layer stopped contacting the bucket's", [](Yard& y) { y.runtime.physics().SetLayerCollision(0, 0, false); },
+			0, 1},
+		{"the zone stopped being a trigger", [](Yard& y) { y.zone.GetComponent<BoxCollider>().SetIsTrigger(false); }, 0, 1},
 		{"one body took both",
 			[](Yard& y) {
 				y.bucket->transform().SetParent(&y.zone.transform());
@@ -150,14 +153,15 @@ TEST(PhysicsRestingPairs, ChangesToStillCollidersReachTheNextStep)
 				y.pen.transform().SetPosition({5, 0, 0.5F});
 			},
 			1, 0},
-		{"the zone destroyed and a far one made", [](Yard& y) {
-			 y.runtime.Destroy(y.zone);
-			 y.Settle();
-			 auto& far = y.runtime.CreateGameObject("Far zone");
-			 far.transform().SetPosition({50, 0, 0});
-			 far.AddComponent<BoxCollider>().SetIsTrigger(true);
-			 far.AddComponent<Yard::Counter>(y);
-		 },
+		{"the zone destroyed and a far one made",
+			[](Yard& y) {
+				y.runtime.Destroy(y.zone);
+				y.Settle();
+				auto& far = y.runtime.CreateGameObject("Far zone");
+				far.transform().SetPosition({50, 0, 0});
+				far.AddComponent<BoxCollider>().SetIsTrigger(true);
+				far.AddComponent<Yard::Counter>(y);
+			},
 			0, 0},
 	};
 	for (const Case& c : cases) {
@@ -309,7 +313,8 @@ protected:
 		switch (round % 9) {
 		case 0: {
 			GameObject& pen = *pens[static_cast<std::size_t>(round / 8) % pens.size()];
-			pen.transform().SetPosition(pen.transform().position() + Vector3(random.Range(-2.0F, 2.0F), 0, random.Range(-2.0F, 2.0F)));
+			pen.transform().SetPosition(
+				pen.transform().position() + Vector3(random.Range(-2.0F, 2.0F), 0, random.Range(-2.0F, 2.0F)));
 			break;
 		}
 		case 1:
@@ -335,9 +340,7 @@ protected:
 			AddThing(1000 + round * 5 + 1);
 			break;
 		}
-		case 7:
-			runtime.physics().SetLayerCollision(layers[1], layers[2], round % 18 == 7);
-			break;
+		case 7: runtime.physics().SetLayerCollision(layers[1], layers[2], round % 18 == 7); break;
 		case 8: {
 			// A body on a pen makes everything under it one body, which touches nothing of itself.
 			GameObject& pen = *pens[static_cast<std::size_t>(round / 9) % pens.size()];
