@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePixels.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/TextLayout.h"
 
@@ -38,8 +39,8 @@ void main() {
 }
 )";
 
-// Pictures, text and radial fills each have their own program, so a picture pays for no branch: the software
-// rasteriser runs every side of a branch for every pixel. uRadial: y = filled fraction, z = start angle
+// Pictures, text, radial fills and plain colours each have their own program, so a picture pays for no branch:
+// the software rasteriser runs every side of a branch for every pixel. uRadial: y = filled fraction, z = start angle
 // (radians, counter-clockwise from +x); filling runs clockwise.
 // The colour pass writes no depth, so what falls outside a fill or on a clear texel simply blends in at zero
 // alpha: no discard, which leaves the rasteriser free to test depth before it shades. The depth pass of camera
@@ -54,11 +55,12 @@ uniform vec4 uRadial;
 #endif
 out vec4 fragColor;
 void main() {
-	vec4 texel = texture(uTexture, vUv);
-#ifdef TEXT
-	vec4 color = vec4(vColor.rgb, vColor.a * texel.r);
+#if defined(PLAIN)
+	vec4 color = vColor;
+#elif defined(TEXT)
+	vec4 color = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 #else
-	vec4 color = vColor * texel;
+	vec4 color = vColor * texture(uTexture, vUv);
 #endif
 #ifdef RADIAL
 	vec2 d = vLocal - vec2(0.5);
@@ -105,7 +107,7 @@ float RadialStart(int origin)
 
 bool UiRenderer::Initialise(bool gles, const FontFiles& fonts)
 {
-	const char* kinds[KindCount] = {"", "#define TEXT\n", "#define RADIAL\n"};
+	const char* kinds[KindCount] = {"", "#define TEXT\n", "#define RADIAL\n", "#define PLAIN\n"};
 	for (int pass = 0; pass < 2; ++pass)
 		for (int kind = 0; kind < KindCount; ++kind) {
 			const std::string defines = std::string(pass == 1 ? "#define DEPTH_ONLY\n" : "") + kinds[kind];
@@ -113,6 +115,12 @@ bool UiRenderer::Initialise(bool gles, const FontFiles& fonts)
 				return false;
 		}
 	_font.Load(fonts);
+	// The same filtering and wrapping as a smooth texture's own, less the mipmaps.
+	glGenSamplers(1, &_unmipmapped);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_WRAP_S, GL_REPEAT);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_WRAP_T, GL_REPEAT);
 	glGenVertexArrays(1, &_array);
 	glGenBuffers(1, &_buffer);
 	glBindVertexArray(_array);
@@ -136,6 +144,7 @@ UiRenderer::~UiRenderer()
 		return;
 	glDeleteVertexArrays(1, &_array);
 	glDeleteBuffers(1, &_buffer);
+	glDeleteSamplers(1, &_unmipmapped);
 }
 
 void UiRenderer::DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
@@ -152,6 +161,11 @@ void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector
 	DrawGroup(items, false, false, scale, sprites, resources);
 	// The overlays end the frame's UI.
 	_layouts.ForgetUnused();
+	// Pictures redrawn for a new pixel scale leave their old atlas behind: forget what was read from it.
+	if (_pixels.size() > 2 * _pixelsKept + 16) {
+		std::erase_if(_pixels, [](const auto& entry) { return entry.second.texture.expired(); });
+		_pixelsKept = _pixels.size();
+	}
 }
 
 // Items on one canvas plane share their depth, so colours go down in list order with depth writes off
@@ -199,6 +213,7 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, b
 		DrawRuns(true);
 		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	}
+	glBindSampler(0, 0);
 	glEnable(GL_BLEND);
 	glDisable(GL_SCISSOR_TEST);
 	glDepthFunc(GL_LESS);
@@ -214,7 +229,7 @@ void UiRenderer::DrawRuns(bool depthOnly)
 	const GlShader* current = nullptr;
 	for (const Run& run : _runs) {
 		const Batch& batch = run.batch;
-		const int kind = batch.text ? 1 : batch.radial.x > 0.5F ? 2 : 0;
+		const int kind = static_cast<int>(batch.program);
 		const GlShader& shader = _shaders[depthOnly ? 1 : 0][kind];
 		if (&shader != current) {
 			// Uniforms belong to their program: a new one is sent all of them.
@@ -229,9 +244,12 @@ void UiRenderer::DrawRuns(bool depthOnly)
 		}
 		if (!previous || previous->batch.layer.projection != batch.layer.projection)
 			glUniformMatrix4fv(shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(batch.layer.projection));
-		if (kind == 2 && (!previous || previous->batch.radial != batch.radial))
+		if (batch.program == Program::Radial && (!previous || previous->batch.radial != batch.radial))
 			glUniform4f(shader.Uniform("uRadial"), batch.radial.x, batch.radial.y, batch.radial.z, batch.radial.w);
-		glBindTexture(GL_TEXTURE_2D, batch.texture);
+		if (batch.program != Program::Plain) {
+			glBindTexture(GL_TEXTURE_2D, batch.texture);
+			glBindSampler(0, batch.mipmapped ? 0 : _unmipmapped);
+		}
 		if (!depthOnly) {
 			if (batch.opaque)
 				glDisable(GL_BLEND);
@@ -249,15 +267,23 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 	const SpriteImage* image = item.sprite.empty() ? nullptr : sprites.TryGet(item.sprite.name);
 	if (!item.sprite.empty() && image == nullptr && _missingSprites.insert(item.sprite.name).second)
 		Log::Warning("No sprite named \"" + item.sprite.name + "\"; drawing a plain rectangle");
+	if (image != nullptr && !image->texture)
+		image = nullptr;
+	// A picture with no pixel that shows draws nothing.
+	const SpritePixels& pixels = image ? PixelsOf(*image) : _plainPixels;
+	if (pixels.empty())
+		return;
 	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
 	// A picture without a single see-through pixel, in a fully opaque colour, replaces what is under it.
-	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || (image->texture && image->texture->opaque()));
-	Use(Batch{resources.TextureFor(image ? image->texture : nullptr), false,
-		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque});
+	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || image->texture->opaque());
+	const Batch batch{resources.TextureFor(image ? image->texture : nullptr),
+		radial ? Program::Radial : image ? Program::Picture : Program::Plain,
+		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque, true};
 	_region = RegionOf(image);
+	_regionTexels = image ? Vector2{static_cast<float>(image->width()), static_cast<float>(image->height())} : Vector2{1, 1};
 	Vector2 min = item.screenRect.min();
 	Vector2 max = item.screenRect.max();
-	if (item.preserveAspect && image && image->texture) {
+	if (item.preserveAspect && image) {
 		const float aspect = static_cast<float>(image->width()) / static_cast<float>(image->height());
 		const Vector2 size = max - min;
 		const Vector2 fitted = size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
@@ -265,19 +291,62 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 		max = min + fitted;
 	}
 	if (item.imageType == ImageType::Filled && !radial) {
+		Use(batch);
 		DrawLinearFill(item, min, max);
 		return;
 	}
-	const bool sliced = item.imageType == ImageType::Sliced && image && image->texture &&
+	const bool sliced = item.imageType == ImageType::Sliced && image &&
 		(image->borderLeft + image->borderRight + image->borderTop + image->borderBottom) > 0.0F;
 	if (sliced)
-		DrawSliced(item, *image, scale);
+		DrawSliced(item, *image, pixels, scale, batch);
+	else if (radial)
+		DrawPicture(item, nullptr, pixels, min, max, batch);
 	else
+		DrawPicture(item, image, pixels, min, max, batch);
+}
+
+float UiRenderer::TexelsPerPixel(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax) const
+{
+	const Vector2 size = glm::abs(max - min);
+	const Vector2 texels = glm::abs(uvMax - uvMin) * _regionTexels;
+	return std::max(texels.x / std::max(size.x, 1e-6F), texels.y / std::max(size.y, 1e-6F));
+}
+
+// A whole picture over min..max. Only the part holding its visible pixels is drawn: the quad is cut to them
+// plus a margin as wide as smooth sampling reaches at the scale it is shown (one texture pixel, twice the
+// reach of the coarsest mip level read when shown smaller), so every drawn pixel samples what it did before.
+// Pictures shown at their size or larger are sampled without mipmaps. `image` null leaves the quad whole.
+void UiRenderer::DrawPicture(const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min,
+	Vector2 max, Batch batch)
+{
+	const float ratio = TexelsPerPixel(min, max, {0, 0}, {1, 1});
+	// A texel or two finer than the screen adds no visible blend of the next level.
+	constexpr float FullSize = 1.01F;
+	// A texture of crisp pixels keeps its own (nearest) sampling.
+	batch.mipmapped = ratio > FullSize || (image != nullptr && !image->texture->smooth()) || batch.program == Program::Radial;
+	Use(batch);
+	if (image == nullptr) {
 		Quad(item, min, max, {0, 0}, {1, 1});
+		return;
+	}
+	constexpr float CutUpTo = 16.0F;
+	if (ratio > CutUpTo) {
+		Quad(item, min, max, {0, 0}, {1, 1});
+		return;
+	}
+	const float margin = ratio > FullSize ? 2.0F * std::exp2(std::ceil(std::log2(ratio))) : 1.0F;
+	const Vector2 texels = _regionTexels;
+	// Picture pixels run from the top; sprite coordinates have v growing upwards.
+	const Vector2 uvMin{std::max(0.0F, (static_cast<float>(pixels.visibleX) - margin) / texels.x),
+		std::max(0.0F, 1.0F - (static_cast<float>(pixels.visibleY + pixels.visibleHeight) + margin) / texels.y)};
+	const Vector2 uvMax{std::min(1.0F, (static_cast<float>(pixels.visibleX + pixels.visibleWidth) + margin) / texels.x),
+		std::min(1.0F, 1.0F - (static_cast<float>(pixels.visibleY) - margin) / texels.y)};
+	Quad(item, min + (max - min) * uvMin, min + (max - min) * uvMax, uvMin, uvMax);
 }
 
 void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max)
 {
+	// Fills stay mipmapped: they are few and small.
 	const float fill = std::clamp(item.fillAmount, 0.0F, 1.0F);
 	const int axis = item.fillMethod == FillMethod::Vertical ? 1 : 0;
 	Vector2 uvMin{0, 0};
@@ -294,8 +363,11 @@ void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max
 }
 
 // Nine-slice: corners keep their size (in canvas units), edges stretch one way, the middle both ways.
-// A rectangle smaller than its borders shrinks them in proportion.
-void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, float scale)
+// A rectangle smaller than its borders shrinks them in proportion. A middle of one solid colour is drawn in
+// that colour without sampling (and without blending when it and the item are opaque); pieces shown at their
+// size or larger are sampled without mipmaps.
+void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale,
+	const Batch& batch)
 {
 	const Vector2 min = item.screenRect.min();
 	const Vector2 max = item.screenRect.max();
@@ -314,18 +386,38 @@ void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, fl
 	const float ys[4] = {min.y, min.y + low.y, max.y - high.y, max.y};
 	const float us[4] = {0, image.borderLeft / texture.x, 1 - image.borderRight / texture.x, 1};
 	const float vs[4] = {0, image.borderBottom / texture.y, 1 - image.borderTop / texture.y, 1};
-	for (int row = 0; row < 3; ++row)
-		for (int column = 0; column < 3; ++column)
-			if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row])
-				Quad(item, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-					{us[column + 1], vs[row + 1]});
+	// The pieces do not overlap, so they may go down in any order: the borders, then the middle.
+	constexpr float FullSize = 1.01F;
+	for (const int piece : {0, 1, 2, 3, 5, 6, 7, 8, 4}) {
+		const int row = piece / 3;
+		const int column = piece % 3;
+		if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row])
+			continue;
+		const Vector2 pieceMin{xs[column], ys[row]};
+		const Vector2 pieceMax{xs[column + 1], ys[row + 1]};
+		const Vector2 uvMin{us[column], vs[row]};
+		const Vector2 uvMax{us[column + 1], vs[row + 1]};
+		const bool fullSize = TexelsPerPixel(pieceMin, pieceMax, uvMin, uvMax) <= FullSize;
+		if (piece == 4 && fullSize && pixels.middleColor) {
+			const Color& middle = *pixels.middleColor;
+			const Color color{item.color.r * middle.r, item.color.g * middle.g, item.color.b * middle.b, item.color.a * middle.a};
+			Use(Batch{0, Program::Plain, {0, 0, 0, 0}, _layer, color.a >= 1.0F, false});
+			Quad(item, color, pieceMin, pieceMax, uvMin, uvMax);
+			continue;
+		}
+		Batch own = batch;
+		own.mipmapped = !fullSize || !image.texture->smooth();
+		Use(own);
+		Quad(item, pieceMin, pieceMax, uvMin, uvMax);
+	}
 }
 
 void UiRenderer::DrawText(const UiDrawItem& item)
 {
 	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
 		return;
-	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer, false});
+	// The glyph atlas has no mipmaps; it keeps its own filtering.
+	Use(Batch{_font.texture(), Program::Text, {0, 0, 0, 0}, _layer, false, true});
 	_region = Vector4{0, 0, 1, 1};
 	const FontFace face = item.font;
 	const float baked = _font.bakedSize();
@@ -393,6 +485,16 @@ void UiRenderer::Quad(const UiDrawItem& item, const Color& color, Vector2 min, V
 		corner(max.x, max.y, uvMax.x, uvMax.y), corner(max.x, min.y, uvMax.x, uvMin.y)};
 	for (int index : {0, 1, 2, 0, 2, 3})
 		_vertices.push_back(corners[index]);
+}
+
+const SpritePixels& UiRenderer::PixelsOf(const SpriteImage& image)
+{
+	const PixelsKey key{image.texture->id(), image.regionX, image.regionY, image.regionWidth, image.regionHeight,
+		image.borderLeft, image.borderBottom, image.borderRight, image.borderTop};
+	auto found = _pixels.find(key);
+	if (found == _pixels.end())
+		found = _pixels.emplace(key, PixelsEntry{image.texture, SpritePixels::Of(image)}).first;
+	return found->second.pixels;
 }
 
 void UiRenderer::Use(const Batch& batch)

@@ -4,15 +4,21 @@
 #include "UiLayer.h"
 
 #include "engine/Math.h"
+#include "engine/render/SpritePixels.h"
 #include "engine/ui/TextLayoutCache.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
 class SpriteLibrary;
+class Texture;
 struct SpriteImage;
 }
 
@@ -48,13 +54,20 @@ private:
 		Color color;
 		Vector2 local;
 	};
+	// The programs: a picture's texels times its colour, text (coverage in one channel), a radial fill, and a
+	// plain colour that samples nothing (rectangles without a picture, solid middles of nine-sliced panels).
+	enum class Program { Picture, Text, Radial, Plain };
 	struct Batch {
 		GLuint texture = 0;
-		bool text = false;
+		Program program = Program::Picture;
 		Vector4 radial{0, 0, 0, 0};
 		UiLayer layer;
 		/// Covers what is under it completely: drawn without blending.
 		bool opaque = false;
+		/// Shown smaller than the picture was drawn, so sampled through its mipmaps (trilinear). A picture
+		/// shown at its own size or larger only ever reads the full-size level: it is sampled bilinearly
+		/// without mipmaps, which gives the same pixels for much less work.
+		bool mipmapped = false;
 		bool operator==(const Batch&) const = default;
 	};
 	// Consecutive vertices of one batch: `count` of them from `first` in the group's buffer.
@@ -70,7 +83,12 @@ private:
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
 	void DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max);
-	void DrawSliced(const UiDrawItem& item, const SpriteImage& image, float scale);
+	void DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale, const Batch& batch);
+	void DrawPicture(const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min, Vector2 max, Batch batch);
+	const SpritePixels& PixelsOf(const SpriteImage& image);
+	// Texture pixels per screen pixel, the larger of the two directions, for a piece of the picture from
+	// uvMin to uvMax (0..1 of its region) drawn over min..max.
+	float TexelsPerPixel(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax) const;
 	void DrawText(const UiDrawItem& item);
 	void Quad(const UiDrawItem& item, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax);
 	void Quad(const UiDrawItem& item, const Color& color, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax);
@@ -78,16 +96,20 @@ private:
 	void EndRun();
 
 	// By pass (colour, depth only) and kind (picture, text, radial fill).
-	static constexpr int KindCount = 3;
+	static constexpr int KindCount = 4;
 	GlShader _shaders[2][KindCount];
+	// Samples bilinearly without mipmaps, for pictures of smooth textures shown at their size or larger.
+	GLuint _unmipmapped = 0;
 	FontAtlas _font;
 	GLuint _array = 0;
 	GLuint _buffer = 0;
 	Vector2 _screen{1, 1};
 	Batch _batch;
 	UiLayer _layer;
-	// The current picture's part of its texture (left, top, right, bottom; 0..1, v down).
+	// The current picture's part of its texture (left, top, right, bottom; 0..1, v down), and its size in
+	// texture pixels.
 	Vector4 _region{0, 0, 1, 1};
+	Vector2 _regionTexels{1, 1};
 	// The group's vertices, uploaded in one go once its items are laid out, and its runs of one batch each
 	// (replayed into the depth buffer for camera canvases once their colours are down).
 	std::vector<UiVertex> _vertices;
@@ -95,6 +117,17 @@ private:
 	std::size_t _runStart = 0;
 	TextLayoutCache _layouts;
 	std::set<std::string> _missingSprites;
+	// What each picture's pixels allow to leave out, read once per picture: by texture, region and border.
+	// Textures never change, so an entry only goes when its texture is gone.
+	struct PixelsEntry {
+		std::weak_ptr<const Texture> texture;
+		SpritePixels pixels;
+	};
+	using PixelsKey = std::tuple<std::uint64_t, int, int, int, int, float, float, float, float>;
+	std::map<PixelsKey, PixelsEntry> _pixels;
+	std::size_t _pixelsKept = 0;
+	// A rectangle without a picture: all of it shows, in its colour.
+	SpritePixels _plainPixels{0, 0, 1, 1, Color::White()};
 };
 
 }
