@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 
 namespace engine::sdl {
@@ -74,6 +75,18 @@ void main() {
 }
 )";
 
+// The overlay cache, copied texel for texel: the cache holds colours premultiplied by their alpha.
+const char* CompositeFragmentSource = R"(
+uniform sampler2D uCache;
+out vec4 fragColor;
+void main() {
+	fragColor = texelFetch(uCache, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+// The side of the square screen tiles the overlay cache is copied by.
+constexpr int CacheTile = 32;
+
 Vector2 Rotate(const Vector2& point, const Vector2& centre, float degrees)
 {
 	if (degrees == 0.0F)
@@ -114,6 +127,8 @@ bool UiRenderer::Initialise(bool gles, const FontFiles& fonts)
 			if (!_shaders[pass][kind].Build("ui", UiVertexSource, defines + UiFragmentSource, gles))
 				return false;
 		}
+	if (!_composite.Build("ui cache", UiVertexSource, CompositeFragmentSource, gles))
+		return false;
 	_font.Load(fonts);
 	// The same filtering and wrapping as a smooth texture's own, less the mipmaps.
 	glGenSamplers(1, &_unmipmapped);
@@ -145,6 +160,10 @@ UiRenderer::~UiRenderer()
 	glDeleteVertexArrays(1, &_array);
 	glDeleteBuffers(1, &_buffer);
 	glDeleteSamplers(1, &_unmipmapped);
+	if (_cacheFramebuffer != 0)
+		glDeleteFramebuffers(1, &_cacheFramebuffer);
+	if (_cacheTexture != 0)
+		glDeleteTextures(1, &_cacheTexture);
 }
 
 void UiRenderer::DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
@@ -205,8 +224,12 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, b
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(_array);
 	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
-	DrawRuns(false);
+	if (inScene) {
+		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+		DrawRuns(false);
+	} else {
+		DrawOverlayRuns();
+	}
 	if (inScene && writeDepth) {
 		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 		glDepthMask(GL_TRUE);
@@ -262,6 +285,144 @@ void UiRenderer::DrawRuns(bool depthOnly)
 	}
 }
 
+// An overlay that changed since the last frame goes straight to the screen, as does each frame of an animation;
+// the first frame that repeats its predecessor draws it into the cache, and the frames after copy it from
+// there while nothing changes.
+void UiRenderer::DrawOverlayRuns()
+{
+	if (!SameAsLastFrame()) {
+		_cacheHolds = false;
+		// Copies into the capacity kept from earlier frames.
+		_lastVertices = _vertices;
+		_lastRuns = _runs;
+	} else if (!_cacheHolds) {
+		RedrawCache();
+	}
+	if (_cacheHolds) {
+		DrawCache();
+		return;
+	}
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+	DrawRuns(false);
+}
+
+// Everything the overlays' pixels depend on is in their vertices (places, texture coordinates, colours) and
+// runs (textures by engine id, programs, projections and clips, which follow the window's size).
+bool UiRenderer::SameAsLastFrame() const
+{
+	return _vertices.size() == _lastVertices.size() && _runs == _lastRuns &&
+		(_vertices.empty() || std::memcmp(_vertices.data(), _lastVertices.data(), _vertices.size() * sizeof(UiVertex)) == 0);
+}
+
+void UiRenderer::RedrawCache()
+{
+	const glm::ivec2 size{static_cast<int>(_screen.x), static_cast<int>(_screen.y)};
+	if (size.x <= 0 || size.y <= 0)
+		return;
+	if (size != _cacheSize) {
+		if (_cacheTexture == 0) {
+			glGenTextures(1, &_cacheTexture);
+			glGenFramebuffers(1, &_cacheFramebuffer);
+		}
+		glBindTexture(GL_TEXTURE_2D, _cacheTexture);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		_cacheSize = size;
+	}
+	GLint previous = 0;
+	glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+	glBindFramebuffer(GL_FRAMEBUFFER, _cacheFramebuffer);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _cacheTexture, 0);
+	if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+		glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+		return;
+	}
+	GLfloat clear[4] = {0, 0, 0, 0};
+	glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+	glDisable(GL_SCISSOR_TEST);
+	glClearColor(0, 0, 0, 0);
+	glClear(GL_COLOR_BUFFER_BIT);
+	glClearColor(clear[0], clear[1], clear[2], clear[3]);
+	glEnable(GL_SCISSOR_TEST);
+	// Colours blend as on the screen; alpha gathers how much of what is under them the overlays hide.
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+	DrawRuns(false);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+	glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+	CoverCachedArea();
+	_cacheHolds = true;
+}
+
+// The tiles under any overlay piece (inside its clip), merged along each row into rectangles.
+void UiRenderer::CoverCachedArea()
+{
+	const int columns = (_cacheSize.x + CacheTile - 1) / CacheTile;
+	const int rows = (_cacheSize.y + CacheTile - 1) / CacheTile;
+	_tiles.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+	for (const Run& run : _runs) {
+		const glm::ivec4& clip = run.batch.layer.clip;
+		for (std::size_t quad = run.first; quad + 6 <= run.first + run.count; quad += 6) {
+			Vector2 low = _vertices[quad].position;
+			Vector2 high = low;
+			for (std::size_t corner = quad + 1; corner < quad + 6; ++corner) {
+				low = glm::min(low, _vertices[corner].position);
+				high = glm::max(high, _vertices[corner].position);
+			}
+			const float left = std::max(low.x, static_cast<float>(clip.x));
+			const float bottom = std::max(low.y, static_cast<float>(clip.y));
+			const float right = std::min(high.x, static_cast<float>(clip.x + clip.z));
+			const float top = std::min(high.y, static_cast<float>(clip.y + clip.w));
+			if (right <= left || top <= bottom)
+				continue;
+			const int firstColumn = std::clamp(static_cast<int>(std::floor(left)) / CacheTile, 0, columns - 1);
+			const int lastColumn = std::clamp(static_cast<int>(std::ceil(right)) / CacheTile, 0, columns - 1);
+			const int firstRow = std::clamp(static_cast<int>(std::floor(bottom)) / CacheTile, 0, rows - 1);
+			const int lastRow = std::clamp(static_cast<int>(std::ceil(top)) / CacheTile, 0, rows - 1);
+			for (int row = firstRow; row <= lastRow; ++row)
+				std::fill_n(&_tiles[static_cast<std::size_t>(row * columns + firstColumn)], lastColumn - firstColumn + 1, 1);
+		}
+	}
+	_cover.clear();
+	for (int row = 0; row < rows; ++row)
+		for (int column = 0; column < columns;) {
+			if (_tiles[static_cast<std::size_t>(row * columns + column)] == 0) {
+				++column;
+				continue;
+			}
+			const int first = column;
+			while (column < columns && _tiles[static_cast<std::size_t>(row * columns + column)] != 0)
+				++column;
+			const auto x0 = static_cast<float>(first * CacheTile);
+			const auto x1 = static_cast<float>(std::min(column * CacheTile, _cacheSize.x));
+			const auto y0 = static_cast<float>(row * CacheTile);
+			const auto y1 = static_cast<float>(std::min((row + 1) * CacheTile, _cacheSize.y));
+			const UiVertex corners[4] = {{{x0, y0}, {}, {}, {}}, {{x0, y1}, {}, {}, {}}, {{x1, y1}, {}, {}, {}}, {{x1, y0}, {}, {}, {}}};
+			for (int index : {0, 1, 2, 0, 2, 3})
+				_cover.push_back(corners[index]);
+		}
+}
+
+void UiRenderer::DrawCache()
+{
+	if (_cover.empty())
+		return;
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_cover.size() * sizeof(UiVertex)), _cover.data(), GL_STREAM_DRAW);
+	_composite.Use();
+	const Matrix4 projection = glm::ortho(0.0F, _screen.x, 0.0F, _screen.y, -1.0F, 1.0F);
+	glUniformMatrix4fv(_composite.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+	glUniform1i(_composite.Uniform("uCache"), 0);
+	glBindTexture(GL_TEXTURE_2D, _cacheTexture);
+	glBindSampler(0, 0);
+	glDisable(GL_SCISSOR_TEST);
+	glEnable(GL_BLEND);
+	glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_cover.size()));
+	++drawCallCount;
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources)
 {
 	const SpriteImage* image = item.sprite.empty() ? nullptr : sprites.TryGet(item.sprite.name);
@@ -276,7 +437,7 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
 	// A picture without a single see-through pixel, in a fully opaque colour, replaces what is under it.
 	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || image->texture->opaque());
-	const Batch batch{resources.TextureFor(image ? image->texture : nullptr),
+	const Batch batch{resources.TextureFor(image ? image->texture : nullptr), image ? image->texture->id() : 0,
 		radial ? Program::Radial : image ? Program::Picture : Program::Plain,
 		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque, true};
 	_region = RegionOf(image);
@@ -401,7 +562,7 @@ void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, co
 		if (piece == 4 && fullSize && pixels.middleColor) {
 			const Color& middle = *pixels.middleColor;
 			const Color color{item.color.r * middle.r, item.color.g * middle.g, item.color.b * middle.b, item.color.a * middle.a};
-			Use(Batch{0, Program::Plain, {0, 0, 0, 0}, _layer, color.a >= 1.0F, false});
+			Use(Batch{0, 0, Program::Plain, {0, 0, 0, 0}, _layer, color.a >= 1.0F, false});
 			Quad(item, color, pieceMin, pieceMax, uvMin, uvMax);
 			continue;
 		}
@@ -417,7 +578,7 @@ void UiRenderer::DrawText(const UiDrawItem& item)
 	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
 		return;
 	// The glyph atlas has no mipmaps; it keeps its own filtering.
-	Use(Batch{_font.texture(), Program::Text, {0, 0, 0, 0}, _layer, false, true});
+	Use(Batch{_font.texture(), 0, Program::Text, {0, 0, 0, 0}, _layer, false, true});
 	_region = Vector4{0, 0, 1, 1};
 	const FontFace face = item.font;
 	const float baked = _font.bakedSize();

@@ -32,7 +32,10 @@ class GlResources;
 /// Camera-space items are drawn on their canvas's plane in the 3D view: depth-tested against the scene,
 /// then, on frames with particles, written to the depth buffer so that particles between the camera and the
 /// plane show over it.
-/// Overlay items are drawn flat over everything.
+/// Overlay items are drawn flat over everything. Overlays that stay the same from one frame to the next are
+/// drawn once into a texture of the window's size and copied from it while they stay so, only where they
+/// cover the screen; a frame whose overlays differ in any way (a picture changed, moved or hidden, a text
+/// changed, an animation running) draws them directly, as does every frame of a running animation.
 class UiRenderer final {
 public:
 	bool Initialise(bool gles, const FontFiles& fonts);
@@ -59,6 +62,8 @@ private:
 	enum class Program { Picture, Text, Radial, Plain };
 	struct Batch {
 		GLuint texture = 0;
+		/// The engine texture's id (0 for none or the glyph atlas): GL may reuse the name of a freed texture.
+		std::uint64_t source = 0;
 		Program program = Program::Picture;
 		Vector4 radial{0, 0, 0, 0};
 		UiLayer layer;
@@ -75,11 +80,18 @@ private:
 		Batch batch;
 		std::size_t first = 0;
 		std::size_t count = 0;
+		bool operator==(const Run&) const = default;
 	};
 
 	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale, const SpriteLibrary& sprites,
 		GlResources& resources);
 	void DrawRuns(bool depthOnly);
+	// The overlays: straight to the screen, or through the cache of an unchanged frame.
+	void DrawOverlayRuns();
+	bool SameAsLastFrame() const;
+	void RedrawCache();
+	void CoverCachedArea();
+	void DrawCache();
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
 	void DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max);
@@ -98,6 +110,8 @@ private:
 	// By pass (colour, depth only) and kind (picture, text, radial fill).
 	static constexpr int KindCount = 4;
 	GlShader _shaders[2][KindCount];
+	// Copies the overlay cache to the screen pixel for pixel.
+	GlShader _composite;
 	// Samples bilinearly without mipmaps, for pictures of smooth textures shown at their size or larger.
 	GLuint _unmipmapped = 0;
 	FontAtlas _font;
@@ -128,6 +142,17 @@ private:
 	std::size_t _pixelsKept = 0;
 	// A rectangle without a picture: all of it shows, in its colour.
 	SpritePixels _plainPixels{0, 0, 1, 1, Color::White()};
+	// The overlay cache: last frame's overlay vertices and runs, and whether the texture holds them drawn
+	// (premultiplied by their alpha, so that copying it over the scene gives what drawing them would).
+	std::vector<UiVertex> _lastVertices;
+	std::vector<Run> _lastRuns;
+	bool _cacheHolds = false;
+	GLuint _cacheTexture = 0;
+	GLuint _cacheFramebuffer = 0;
+	glm::ivec2 _cacheSize{0, 0};
+	// The screen tiles the cached overlays touch, and the rectangles of them the copy draws.
+	std::vector<std::uint8_t> _tiles;
+	std::vector<UiVertex> _cover;
 };
 
 }
