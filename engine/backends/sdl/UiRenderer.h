@@ -107,7 +107,7 @@ private:
 	void Use(const Batch& batch);
 	void EndRun();
 
-	// By pass (colour, depth only) and kind (picture, text, radial fill).
+	// By pass (colour, depth only) and program (picture, text, radial fill, plain colour).
 	static constexpr int KindCount = 4;
 	GlShader _shaders[2][KindCount];
 	// Copies the overlay cache to the screen pixel for pixel.
