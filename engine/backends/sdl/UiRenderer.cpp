@@ -84,8 +84,9 @@ void main() {
 }
 )";
 
-// The side of the square screen tiles the overlay cache is copied by.
-constexpr int CacheTile = 32;
+// The side of the square screen tiles the overlay cache is copied by: small, so the copy covers little more
+// than the overlays do.
+constexpr int CacheTile = 8;
 
 Vector2 Rotate(const Vector2& point, const Vector2& centre, float degrees)
 {
@@ -377,16 +378,21 @@ void UiRenderer::CoverCachedArea()
 			if (right <= left || top <= bottom)
 				continue;
 			const int firstColumn = std::clamp(static_cast<int>(std::floor(left)) / CacheTile, 0, columns - 1);
-			const int lastColumn = std::clamp(static_cast<int>(std::ceil(right)) / CacheTile, 0, columns - 1);
+			// Pixels whose centres the piece covers, from floor(left) to ceil(right) - 1.
+			const int lastColumn = std::clamp((static_cast<int>(std::ceil(right)) - 1) / CacheTile, 0, columns - 1);
 			const int firstRow = std::clamp(static_cast<int>(std::floor(bottom)) / CacheTile, 0, rows - 1);
-			const int lastRow = std::clamp(static_cast<int>(std::ceil(top)) / CacheTile, 0, rows - 1);
+			const int lastRow = std::clamp((static_cast<int>(std::ceil(top)) - 1) / CacheTile, 0, rows - 1);
 			for (int row = firstRow; row <= lastRow; ++row)
 				std::fill_n(&_tiles[static_cast<std::size_t>(row * columns + firstColumn)], lastColumn - firstColumn + 1, 1);
 		}
 	}
+	// Each row's runs of marked tiles; a run that the next row repeats grows down into it, so panels become one
+	// rectangle each, not a strip a row.
 	_cover.clear();
-	for (int row = 0; row < rows; ++row)
-		for (int column = 0; column < columns;) {
+	_open.clear();
+	for (int row = 0; row <= rows; ++row) {
+		_spans.clear();
+		for (int column = 0; row < rows && column < columns;) {
 			if (_tiles[static_cast<std::size_t>(row * columns + column)] == 0) {
 				++column;
 				continue;
@@ -394,14 +400,32 @@ void UiRenderer::CoverCachedArea()
 			const int first = column;
 			while (column < columns && _tiles[static_cast<std::size_t>(row * columns + column)] != 0)
 				++column;
-			const auto x0 = static_cast<float>(first * CacheTile);
-			const auto x1 = static_cast<float>(std::min(column * CacheTile, _cacheSize.x));
-			const auto y0 = static_cast<float>(row * CacheTile);
-			const auto y1 = static_cast<float>(std::min((row + 1) * CacheTile, _cacheSize.y));
-			const UiVertex corners[4] = {{{x0, y0}, {}, {}, {}}, {{x0, y1}, {}, {}, {}}, {{x1, y1}, {}, {}, {}}, {{x1, y0}, {}, {}, {}}};
-			for (int index : {0, 1, 2, 0, 2, 3})
-				_cover.push_back(corners[index]);
+			_spans.push_back({first, column, row});
 		}
+		// Both lists run left to right: an open rectangle goes on where a span matches it, else it ends.
+		std::size_t next = 0;
+		for (const glm::ivec3& open : _open) {
+			while (next < _spans.size() && _spans[next].x < open.x)
+				++next;
+			if (next < _spans.size() && _spans[next].x == open.x && _spans[next].y == open.y)
+				_spans[next].z = open.z;
+			else
+				CoverRectangle(open, row);
+		}
+		std::swap(_open, _spans);
+	}
+}
+
+// The tiles from column x to y (not included), rows z to `endRow` (not included), as two triangles.
+void UiRenderer::CoverRectangle(const glm::ivec3& tiles, int endRow)
+{
+	const auto x0 = static_cast<float>(tiles.x * CacheTile);
+	const auto x1 = static_cast<float>(std::min(tiles.y * CacheTile, _cacheSize.x));
+	const auto y0 = static_cast<float>(tiles.z * CacheTile);
+	const auto y1 = static_cast<float>(std::min(endRow * CacheTile, _cacheSize.y));
+	const UiVertex corners[4] = {{{x0, y0}, {}, {}, {}}, {{x0, y1}, {}, {}, {}}, {{x1, y1}, {}, {}, {}}, {{x1, y0}, {}, {}, {}}};
+	for (int index : {0, 1, 2, 0, 2, 3})
+		_cover.push_back(corners[index]);
 }
 
 void UiRenderer::DrawCache()

@@ -91,6 +91,7 @@ private:
 	bool SameAsLastFrame() const;
 	void RedrawCache();
 	void CoverCachedArea();
+	void CoverRectangle(const glm::ivec3& tiles, int endRow);
 	void DrawCache();
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
@@ -153,6 +154,9 @@ private:
 	// The screen tiles the cached overlays touch, and the rectangles of them the copy draws.
 	std::vector<std::uint8_t> _tiles;
 	std::vector<UiVertex> _cover;
+	// Runs of tiles in a row while the cover is worked out: first column, end column, first row.
+	std::vector<glm::ivec3> _spans;
+	std::vector<glm::ivec3> _open;
 };
 
 }
