@@ -356,7 +356,7 @@ void UiRenderer::RedrawCache()
 	_cacheHolds = true;
 }
 
-// The tiles under any overlay piece (inside its clip), merged along each row into rectangles.
+// The tiles under any overlay quad (inside its clip), merged along each row into rectangles.
 void UiRenderer::CoverCachedArea()
 {
 	const int columns = (_cacheSize.x + CacheTile - 1) / CacheTile;
@@ -378,7 +378,7 @@ void UiRenderer::CoverCachedArea()
 			if (right <= left || top <= bottom)
 				continue;
 			const int firstColumn = std::clamp(static_cast<int>(std::floor(left)) / CacheTile, 0, columns - 1);
-			// Pixels whose centres the piece covers, from floor(left) to ceil(right) - 1.
+			// Pixels whose centres the quad covers, from floor(left) to ceil(right) - 1.
 			const int lastColumn = std::clamp((static_cast<int>(std::ceil(right)) - 1) / CacheTile, 0, columns - 1);
 			const int firstRow = std::clamp(static_cast<int>(std::floor(bottom)) / CacheTile, 0, rows - 1);
 			const int lastRow = std::clamp((static_cast<int>(std::ceil(top)) - 1) / CacheTile, 0, rows - 1);
@@ -497,7 +497,7 @@ float UiRenderer::TexelsPerPixel(Vector2 min, Vector2 max, Vector2 uvMin, Vector
 	return std::max(texels.x / std::max(size.x, 1e-6F), texels.y / std::max(size.y, 1e-6F));
 }
 
-// A whole picture over min..max. Only the part holding its visible pixels is drawn: the quad is cut to them
+// A whole picture over min..max. Only the rectangle of its visible pixels is drawn: the quad is cut to them
 // plus a margin as wide as smooth sampling reaches at the scale it is shown (one texture pixel, twice the
 // reach of the coarsest mip level read when shown smaller), so every drawn pixel samples what it did before.
 // Pictures shown at their size or larger are sampled without mipmaps. `image` null leaves the quad whole.
@@ -549,7 +549,7 @@ void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max
 
 // Nine-slice: corners keep their size (in canvas units), edges stretch one way, the middle both ways.
 // A rectangle smaller than its borders shrinks them in proportion. A middle of one solid colour is drawn in
-// that colour without sampling (and without blending when it and the item are opaque); pieces shown at their
+// that colour without sampling (and without blending when it and the item are opaque); patches shown at their
 // size or larger are sampled without mipmaps.
 void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale,
 	const Batch& batch)
@@ -571,29 +571,29 @@ void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, co
 	const float ys[4] = {min.y, min.y + low.y, max.y - high.y, max.y};
 	const float us[4] = {0, image.borderLeft / texture.x, 1 - image.borderRight / texture.x, 1};
 	const float vs[4] = {0, image.borderBottom / texture.y, 1 - image.borderTop / texture.y, 1};
-	// The pieces do not overlap, so they may go down in any order: the borders, then the middle.
+	// The nine patches do not overlap, so they may go down in any order: the borders, then the middle.
 	constexpr float FullSize = 1.01F;
-	for (const int piece : {0, 1, 2, 3, 5, 6, 7, 8, 4}) {
-		const int row = piece / 3;
-		const int column = piece % 3;
+	for (const int patch : {0, 1, 2, 3, 5, 6, 7, 8, 4}) {
+		const int row = patch / 3;
+		const int column = patch % 3;
 		if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row])
 			continue;
-		const Vector2 pieceMin{xs[column], ys[row]};
-		const Vector2 pieceMax{xs[column + 1], ys[row + 1]};
+		const Vector2 patchMin{xs[column], ys[row]};
+		const Vector2 patchMax{xs[column + 1], ys[row + 1]};
 		const Vector2 uvMin{us[column], vs[row]};
 		const Vector2 uvMax{us[column + 1], vs[row + 1]};
-		const bool fullSize = TexelsPerPixel(pieceMin, pieceMax, uvMin, uvMax) <= FullSize;
-		if (piece == 4 && fullSize && pixels.middleColor) {
+		const bool fullSize = TexelsPerPixel(patchMin, patchMax, uvMin, uvMax) <= FullSize;
+		if (patch == 4 && fullSize && pixels.middleColor) {
 			const Color& middle = *pixels.middleColor;
 			const Color color{item.color.r * middle.r, item.color.g * middle.g, item.color.b * middle.b, item.color.a * middle.a};
 			Use(Batch{0, 0, Program::Plain, {0, 0, 0, 0}, _layer, color.a >= 1.0F, false});
-			Quad(item, color, pieceMin, pieceMax, uvMin, uvMax);
+			Quad(item, color, patchMin, patchMax, uvMin, uvMax);
 			continue;
 		}
 		Batch own = batch;
 		own.mipmapped = !fullSize || !image.texture->smooth();
 		Use(own);
-		Quad(item, pieceMin, pieceMax, uvMin, uvMax);
+		Quad(item, patchMin, patchMax, uvMin, uvMax);
 	}
 }
 

@@ -99,7 +99,7 @@ private:
 	void DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale, const Batch& batch);
 	void DrawPicture(const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min, Vector2 max, Batch batch);
 	const SpritePixels& PixelsOf(const SpriteImage& image);
-	// Texture pixels per screen pixel, the larger of the two directions, for a piece of the picture from
+	// Texture pixels per screen pixel, the larger of the two directions, for a patch of the picture from
 	// uvMin to uvMax (0..1 of its region) drawn over min..max.
 	float TexelsPerPixel(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax) const;
 	void DrawText(const UiDrawItem& item);
