@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpritePixels.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/TextLayout.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 
 namespace engine::sdl {
@@ -38,8 +40,8 @@ void main() {
 }
 )";
 
-// Pictures, text and radial fills each have their own program, so a picture pays for no branch: the software
-// rasteriser runs every side of a branch for every pixel. uRadial: y = filled fraction, z = start angle
+// Pictures, text, radial fills and plain colours each have their own program, so a picture pays for no branch:
+// the software rasteriser runs every side of a branch for every pixel. uRadial: y = filled fraction, z = start angle
 // (radians, counter-clockwise from +x); filling runs clockwise.
 // The colour pass writes no depth, so what falls outside a fill or on a clear texel simply blends in at zero
 // alpha: no discard, which leaves the rasteriser free to test depth before it shades. The depth pass of camera
@@ -54,11 +56,12 @@ uniform vec4 uRadial;
 #endif
 out vec4 fragColor;
 void main() {
-	vec4 texel = texture(uTexture, vUv);
-#ifdef TEXT
-	vec4 color = vec4(vColor.rgb, vColor.a * texel.r);
+#if defined(PLAIN)
+	vec4 color = vColor;
+#elif defined(TEXT)
+	vec4 color = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
 #else
-	vec4 color = vColor * texel;
+	vec4 color = vColor * texture(uTexture, vUv);
 #endif
 #ifdef RADIAL
 	vec2 d = vLocal - vec2(0.5);
@@ -71,6 +74,19 @@ void main() {
 	fragColor = color;
 }
 )";
+
+// The overlay cache, copied texel for texel: the cache holds colours premultiplied by their alpha.
+const char* CompositeFragmentSource = R"(
+uniform sampler2D uCache;
+out vec4 fragColor;
+void main() {
+	fragColor = texelFetch(uCache, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+// The side of the square screen tiles the overlay cache is copied by: small, so the copy covers little more
+// than the overlays do.
+constexpr int CacheTile = 8;
 
 Vector2 Rotate(const Vector2& point, const Vector2& centre, float degrees)
 {
@@ -105,14 +121,22 @@ float RadialStart(int origin)
 
 bool UiRenderer::Initialise(bool gles, const FontFiles& fonts)
 {
-	const char* kinds[KindCount] = {"", "#define TEXT\n", "#define RADIAL\n"};
+	const char* kinds[KindCount] = {"", "#define TEXT\n", "#define RADIAL\n", "#define PLAIN\n"};
 	for (int pass = 0; pass < 2; ++pass)
 		for (int kind = 0; kind < KindCount; ++kind) {
 			const std::string defines = std::string(pass == 1 ? "#define DEPTH_ONLY\n" : "") + kinds[kind];
 			if (!_shaders[pass][kind].Build("ui", UiVertexSource, defines + UiFragmentSource, gles))
 				return false;
 		}
+	if (!_composite.Build("ui cache", UiVertexSource, CompositeFragmentSource, gles))
+		return false;
 	_font.Load(fonts);
+	// The same filtering and wrapping as a smooth texture's own, less the mipmaps.
+	glGenSamplers(1, &_unmipmapped);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_WRAP_S, GL_REPEAT);
+	glSamplerParameteri(_unmipmapped, GL_TEXTURE_WRAP_T, GL_REPEAT);
 	glGenVertexArrays(1, &_array);
 	glGenBuffers(1, &_buffer);
 	glBindVertexArray(_array);
@@ -136,6 +160,11 @@ UiRenderer::~UiRenderer()
 		return;
 	glDeleteVertexArrays(1, &_array);
 	glDeleteBuffers(1, &_buffer);
+	glDeleteSamplers(1, &_unmipmapped);
+	if (_cacheFramebuffer != 0)
+		glDeleteFramebuffers(1, &_cacheFramebuffer);
+	if (_cacheTexture != 0)
+		glDeleteTextures(1, &_cacheTexture);
 }
 
 void UiRenderer::DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
@@ -152,6 +181,11 @@ void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector
 	DrawGroup(items, false, false, scale, sprites, resources);
 	// The overlays end the frame's UI.
 	_layouts.ForgetUnused();
+	// Pictures redrawn for a new pixel scale leave their old atlas behind: forget what was read from it.
+	if (_pixels.size() > 2 * _pixelsKept + 16) {
+		std::erase_if(_pixels, [](const auto& entry) { return entry.second.texture.expired(); });
+		_pixelsKept = _pixels.size();
+	}
 }
 
 // Items on one canvas plane share their depth, so colours go down in list order with depth writes off
@@ -191,14 +225,19 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, b
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(_array);
 	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
-	DrawRuns(false);
+	if (inScene) {
+		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+		DrawRuns(false);
+	} else {
+		DrawOverlayRuns();
+	}
 	if (inScene && writeDepth) {
 		glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 		glDepthMask(GL_TRUE);
 		DrawRuns(true);
 		glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	}
+	glBindSampler(0, 0);
 	glEnable(GL_BLEND);
 	glDisable(GL_SCISSOR_TEST);
 	glDepthFunc(GL_LESS);
@@ -214,7 +253,7 @@ void UiRenderer::DrawRuns(bool depthOnly)
 	const GlShader* current = nullptr;
 	for (const Run& run : _runs) {
 		const Batch& batch = run.batch;
-		const int kind = batch.text ? 1 : batch.radial.x > 0.5F ? 2 : 0;
+		const int kind = static_cast<int>(batch.program);
 		const GlShader& shader = _shaders[depthOnly ? 1 : 0][kind];
 		if (&shader != current) {
 			// Uniforms belong to their program: a new one is sent all of them.
@@ -229,9 +268,12 @@ void UiRenderer::DrawRuns(bool depthOnly)
 		}
 		if (!previous || previous->batch.layer.projection != batch.layer.projection)
 			glUniformMatrix4fv(shader.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(batch.layer.projection));
-		if (kind == 2 && (!previous || previous->batch.radial != batch.radial))
+		if (batch.program == Program::Radial && (!previous || previous->batch.radial != batch.radial))
 			glUniform4f(shader.Uniform("uRadial"), batch.radial.x, batch.radial.y, batch.radial.z, batch.radial.w);
-		glBindTexture(GL_TEXTURE_2D, batch.texture);
+		if (batch.program != Program::Plain) {
+			glBindTexture(GL_TEXTURE_2D, batch.texture);
+			glBindSampler(0, batch.mipmapped ? 0 : _unmipmapped);
+		}
 		if (!depthOnly) {
 			if (batch.opaque)
 				glDisable(GL_BLEND);
@@ -244,20 +286,189 @@ void UiRenderer::DrawRuns(bool depthOnly)
 	}
 }
 
+// An overlay that changed since the last frame goes straight to the screen, as does each frame of an animation;
+// the first frame that repeats its predecessor draws it into the cache, and the frames after copy it from
+// there while nothing changes.
+void UiRenderer::DrawOverlayRuns()
+{
+	if (!SameAsLastFrame()) {
+		_cacheHolds = false;
+		// Copies into the capacity kept from earlier frames.
+		_lastVertices = _vertices;
+		_lastRuns = _runs;
+	} else if (!_cacheHolds) {
+		RedrawCache();
+	}
+	if (_cacheHolds) {
+		DrawCache();
+		return;
+	}
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+	DrawRuns(false);
+}
+
+// Everything the overlays' pixels depend on is in their vertices (places, texture coordinates, colours) and
+// runs (textures by engine id, programs, projections and clips, which follow the window's size).
+bool UiRenderer::SameAsLastFrame() const
+{
+	return _vertices.size() == _lastVertices.size() && _runs == _lastRuns &&
+		(_vertices.empty() || std::memcmp(_vertices.data(), _lastVertices.data(), _vertices.size() * sizeof(UiVertex)) == 0);
+}
+
+void UiRenderer::RedrawCache()
+{
+	const glm::ivec2 size{static_cast<int>(_screen.x), static_cast<int>(_screen.y)};
+	if (size.x <= 0 || size.y <= 0)
+		return;
+	if (size != _cacheSize) {
+		if (_cacheTexture == 0) {
+			glGenTextures(1, &_cacheTexture);
+			glGenFramebuffers(1, &_cacheFramebuffer);
+		}
+		glBindTexture(GL_TEXTURE_2D, _cacheTexture);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		_cacheSize = size;
+	}
+	GLint previous = 0;
+	glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+	glBindFramebuffer(GL_FRAMEBUFFER, _cacheFramebuffer);
+	glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _cacheTexture, 0);
+	if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+		glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+		return;
+	}
+	GLfloat clear[4] = {0, 0, 0, 0};
+	glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+	glDisable(GL_SCISSOR_TEST);
+	glClearColor(0, 0, 0, 0);
+	glClear(GL_COLOR_BUFFER_BIT);
+	glClearColor(clear[0], clear[1], clear[2], clear[3]);
+	glEnable(GL_SCISSOR_TEST);
+	// Colours blend as on the screen; alpha gathers how much of what is under them the overlays hide.
+	glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+	DrawRuns(false);
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+	glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+	CoverCachedArea();
+	_cacheHolds = true;
+}
+
+// The tiles under any overlay quad (inside its clip), merged along each row into rectangles.
+void UiRenderer::CoverCachedArea()
+{
+	const int columns = (_cacheSize.x + CacheTile - 1) / CacheTile;
+	const int rows = (_cacheSize.y + CacheTile - 1) / CacheTile;
+	_tiles.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+	for (const Run& run : _runs) {
+		const glm::ivec4& clip = run.batch.layer.clip;
+		for (std::size_t quad = run.first; quad + 6 <= run.first + run.count; quad += 6) {
+			Vector2 low = _vertices[quad].position;
+			Vector2 high = low;
+			for (std::size_t corner = quad + 1; corner < quad + 6; ++corner) {
+				low = glm::min(low, _vertices[corner].position);
+				high = glm::max(high, _vertices[corner].position);
+			}
+			const float left = std::max(low.x, static_cast<float>(clip.x));
+			const float bottom = std::max(low.y, static_cast<float>(clip.y));
+			const float right = std::min(high.x, static_cast<float>(clip.x + clip.z));
+			const float top = std::min(high.y, static_cast<float>(clip.y + clip.w));
+			if (right <= left || top <= bottom)
+				continue;
+			const int firstColumn = std::clamp(static_cast<int>(std::floor(left)) / CacheTile, 0, columns - 1);
+			// Pixels whose centres the quad covers, from floor(left) to ceil(right) - 1.
+			const int lastColumn = std::clamp((static_cast<int>(std::ceil(right)) - 1) / CacheTile, 0, columns - 1);
+			const int firstRow = std::clamp(static_cast<int>(std::floor(bottom)) / CacheTile, 0, rows - 1);
+			const int lastRow = std::clamp((static_cast<int>(std::ceil(top)) - 1) / CacheTile, 0, rows - 1);
+			for (int row = firstRow; row <= lastRow; ++row)
+				std::fill_n(&_tiles[static_cast<std::size_t>(row * columns + firstColumn)], lastColumn - firstColumn + 1, 1);
+		}
+	}
+	// Each row's runs of marked tiles; a run that the next row repeats grows down into it, so panels become one
+	// rectangle each, not a strip a row.
+	_cover.clear();
+	_open.clear();
+	for (int row = 0; row <= rows; ++row) {
+		_spans.clear();
+		for (int column = 0; row < rows && column < columns;) {
+			if (_tiles[static_cast<std::size_t>(row * columns + column)] == 0) {
+				++column;
+				continue;
+			}
+			const int first = column;
+			while (column < columns && _tiles[static_cast<std::size_t>(row * columns + column)] != 0)
+				++column;
+			_spans.push_back({first, column, row});
+		}
+		// Both lists run left to right: an open rectangle goes on where a span matches it, else it ends.
+		std::size_t next = 0;
+		for (const glm::ivec3& open : _open) {
+			while (next < _spans.size() && _spans[next].x < open.x)
+				++next;
+			if (next < _spans.size() && _spans[next].x == open.x && _spans[next].y == open.y)
+				_spans[next].z = open.z;
+			else
+				CoverRectangle(open, row);
+		}
+		std::swap(_open, _spans);
+	}
+}
+
+// The tiles from column x to y (not included), rows z to `endRow` (not included), as two triangles.
+void UiRenderer::CoverRectangle(const glm::ivec3& tiles, int endRow)
+{
+	const auto x0 = static_cast<float>(tiles.x * CacheTile);
+	const auto x1 = static_cast<float>(std::min(tiles.y * CacheTile, _cacheSize.x));
+	const auto y0 = static_cast<float>(tiles.z * CacheTile);
+	const auto y1 = static_cast<float>(std::min(endRow * CacheTile, _cacheSize.y));
+	const UiVertex corners[4] = {{{x0, y0}, {}, {}, {}}, {{x0, y1}, {}, {}, {}}, {{x1, y1}, {}, {}, {}}, {{x1, y0}, {}, {}, {}}};
+	for (int index : {0, 1, 2, 0, 2, 3})
+		_cover.push_back(corners[index]);
+}
+
+void UiRenderer::DrawCache()
+{
+	if (_cover.empty())
+		return;
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_cover.size() * sizeof(UiVertex)), _cover.data(), GL_STREAM_DRAW);
+	_composite.Use();
+	const Matrix4 projection = glm::ortho(0.0F, _screen.x, 0.0F, _screen.y, -1.0F, 1.0F);
+	glUniformMatrix4fv(_composite.Uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(projection));
+	glUniform1i(_composite.Uniform("uCache"), 0);
+	glBindTexture(GL_TEXTURE_2D, _cacheTexture);
+	glBindSampler(0, 0);
+	glDisable(GL_SCISSOR_TEST);
+	glEnable(GL_BLEND);
+	glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_cover.size()));
+	++drawCallCount;
+	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources)
 {
 	const SpriteImage* image = item.sprite.empty() ? nullptr : sprites.TryGet(item.sprite.name);
 	if (!item.sprite.empty() && image == nullptr && _missingSprites.insert(item.sprite.name).second)
 		Log::Warning("No sprite named \"" + item.sprite.name + "\"; drawing a plain rectangle");
+	if (image != nullptr && !image->texture)
+		image = nullptr;
+	// A picture with no pixel that shows draws nothing.
+	const SpritePixels& pixels = image ? PixelsOf(*image) : _plainPixels;
+	if (pixels.empty())
+		return;
 	const bool radial = item.imageType == ImageType::Filled && item.fillMethod == FillMethod::Radial360;
 	// A picture without a single see-through pixel, in a fully opaque colour, replaces what is under it.
-	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || (image->texture && image->texture->opaque()));
-	Use(Batch{resources.TextureFor(image ? image->texture : nullptr), false,
-		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque});
+	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || image->texture->opaque());
+	const Batch batch{resources.TextureFor(image ? image->texture : nullptr), image ? image->texture->id() : 0,
+		radial ? Program::Radial : image ? Program::Picture : Program::Plain,
+		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque, true};
 	_region = RegionOf(image);
+	_regionTexels = image ? Vector2{static_cast<float>(image->width()), static_cast<float>(image->height())} : Vector2{1, 1};
 	Vector2 min = item.screenRect.min();
 	Vector2 max = item.screenRect.max();
-	if (item.preserveAspect && image && image->texture) {
+	if (item.preserveAspect && image) {
 		const float aspect = static_cast<float>(image->width()) / static_cast<float>(image->height());
 		const Vector2 size = max - min;
 		const Vector2 fitted = size.x / size.y > aspect ? Vector2{size.y * aspect, size.y} : Vector2{size.x, size.x / aspect};
@@ -265,19 +476,62 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 		max = min + fitted;
 	}
 	if (item.imageType == ImageType::Filled && !radial) {
+		Use(batch);
 		DrawLinearFill(item, min, max);
 		return;
 	}
-	const bool sliced = item.imageType == ImageType::Sliced && image && image->texture &&
+	const bool sliced = item.imageType == ImageType::Sliced && image &&
 		(image->borderLeft + image->borderRight + image->borderTop + image->borderBottom) > 0.0F;
 	if (sliced)
-		DrawSliced(item, *image, scale);
+		DrawSliced(item, *image, pixels, scale, batch);
+	else if (radial)
+		DrawPicture(item, nullptr, pixels, min, max, batch);
 	else
+		DrawPicture(item, image, pixels, min, max, batch);
+}
+
+float UiRenderer::TexelsPerPixel(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax) const
+{
+	const Vector2 size = glm::abs(max - min);
+	const Vector2 texels = glm::abs(uvMax - uvMin) * _regionTexels;
+	return std::max(texels.x / std::max(size.x, 1e-6F), texels.y / std::max(size.y, 1e-6F));
+}
+
+// A whole picture over min..max. Only the rectangle of its visible pixels is drawn: the quad is cut to them
+// plus a margin as wide as smooth sampling reaches at the scale it is shown (one texture pixel, twice the
+// reach of the coarsest mip level read when shown smaller), so every drawn pixel samples what it did before.
+// Pictures shown at their size or larger are sampled without mipmaps. `image` null leaves the quad whole.
+void UiRenderer::DrawPicture(const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min,
+	Vector2 max, Batch batch)
+{
+	const float ratio = TexelsPerPixel(min, max, {0, 0}, {1, 1});
+	// A texel or two finer than the screen adds no visible blend of the next level.
+	constexpr float FullSize = 1.01F;
+	// A texture of crisp pixels keeps its own (nearest) sampling.
+	batch.mipmapped = ratio > FullSize || (image != nullptr && !image->texture->smooth()) || batch.program == Program::Radial;
+	Use(batch);
+	if (image == nullptr) {
 		Quad(item, min, max, {0, 0}, {1, 1});
+		return;
+	}
+	constexpr float CutUpTo = 16.0F;
+	if (ratio > CutUpTo) {
+		Quad(item, min, max, {0, 0}, {1, 1});
+		return;
+	}
+	const float margin = ratio > FullSize ? 2.0F * std::exp2(std::ceil(std::log2(ratio))) : 1.0F;
+	const Vector2 texels = _regionTexels;
+	// Picture pixels run from the top; sprite coordinates have v growing upwards.
+	const Vector2 uvMin{std::max(0.0F, (static_cast<float>(pixels.visibleX) - margin) / texels.x),
+		std::max(0.0F, 1.0F - (static_cast<float>(pixels.visibleY + pixels.visibleHeight) + margin) / texels.y)};
+	const Vector2 uvMax{std::min(1.0F, (static_cast<float>(pixels.visibleX + pixels.visibleWidth) + margin) / texels.x),
+		std::min(1.0F, 1.0F - (static_cast<float>(pixels.visibleY) - margin) / texels.y)};
+	Quad(item, min + (max - min) * uvMin, min + (max - min) * uvMax, uvMin, uvMax);
 }
 
 void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max)
 {
+	// Fills stay mipmapped: they are few and small.
 	const float fill = std::clamp(item.fillAmount, 0.0F, 1.0F);
 	const int axis = item.fillMethod == FillMethod::Vertical ? 1 : 0;
 	Vector2 uvMin{0, 0};
@@ -294,8 +548,11 @@ void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max
 }
 
 // Nine-slice: corners keep their size (in canvas units), edges stretch one way, the middle both ways.
-// A rectangle smaller than its borders shrinks them in proportion.
-void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, float scale)
+// A rectangle smaller than its borders shrinks them in proportion. A middle of one solid colour is drawn in
+// that colour without sampling (and without blending when it and the item are opaque); patches shown at their
+// size or larger are sampled without mipmaps.
+void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale,
+	const Batch& batch)
 {
 	const Vector2 min = item.screenRect.min();
 	const Vector2 max = item.screenRect.max();
@@ -314,18 +571,38 @@ void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, fl
 	const float ys[4] = {min.y, min.y + low.y, max.y - high.y, max.y};
 	const float us[4] = {0, image.borderLeft / texture.x, 1 - image.borderRight / texture.x, 1};
 	const float vs[4] = {0, image.borderBottom / texture.y, 1 - image.borderTop / texture.y, 1};
-	for (int row = 0; row < 3; ++row)
-		for (int column = 0; column < 3; ++column)
-			if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row])
-				Quad(item, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
-					{us[column + 1], vs[row + 1]});
+	// The nine patches do not overlap, so they may go down in any order: the borders, then the middle.
+	constexpr float FullSize = 1.01F;
+	for (const int patch : {0, 1, 2, 3, 5, 6, 7, 8, 4}) {
+		const int row = patch / 3;
+		const int column = patch % 3;
+		if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row])
+			continue;
+		const Vector2 patchMin{xs[column], ys[row]};
+		const Vector2 patchMax{xs[column + 1], ys[row + 1]};
+		const Vector2 uvMin{us[column], vs[row]};
+		const Vector2 uvMax{us[column + 1], vs[row + 1]};
+		const bool fullSize = TexelsPerPixel(patchMin, patchMax, uvMin, uvMax) <= FullSize;
+		if (patch == 4 && fullSize && pixels.middleColor) {
+			const Color& middle = *pixels.middleColor;
+			const Color color{item.color.r * middle.r, item.color.g * middle.g, item.color.b * middle.b, item.color.a * middle.a};
+			Use(Batch{0, 0, Program::Plain, {0, 0, 0, 0}, _layer, color.a >= 1.0F, false});
+			Quad(item, color, patchMin, patchMax, uvMin, uvMax);
+			continue;
+		}
+		Batch own = batch;
+		own.mipmapped = !fullSize || !image.texture->smooth();
+		Use(own);
+		Quad(item, patchMin, patchMax, uvMin, uvMax);
+	}
 }
 
 void UiRenderer::DrawText(const UiDrawItem& item)
 {
 	if (!_font.loaded() || item.text.empty() || item.fontSize <= 0.0F)
 		return;
-	Use(Batch{_font.texture(), true, {0, 0, 0, 0}, _layer, false});
+	// The glyph atlas has no mipmaps; it keeps its own filtering.
+	Use(Batch{_font.texture(), 0, Program::Text, {0, 0, 0, 0}, _layer, false, true});
 	_region = Vector4{0, 0, 1, 1};
 	const FontFace face = item.font;
 	const float baked = _font.bakedSize();
@@ -393,6 +670,16 @@ void UiRenderer::Quad(const UiDrawItem& item, const Color& color, Vector2 min, V
 		corner(max.x, max.y, uvMax.x, uvMax.y), corner(max.x, min.y, uvMax.x, uvMin.y)};
 	for (int index : {0, 1, 2, 0, 2, 3})
 		_vertices.push_back(corners[index]);
+}
+
+const SpritePixels& UiRenderer::PixelsOf(const SpriteImage& image)
+{
+	const PixelsKey key{image.texture->id(), image.regionX, image.regionY, image.regionWidth, image.regionHeight,
+		image.borderLeft, image.borderBottom, image.borderRight, image.borderTop};
+	auto found = _pixels.find(key);
+	if (found == _pixels.end())
+		found = _pixels.emplace(key, PixelsEntry{image.texture, SpritePixels::Of(image)}).first;
+	return found->second.pixels;
 }
 
 void UiRenderer::Use(const Batch& batch)
