@@ -22,10 +22,11 @@ namespace engine::sdl {
 namespace {
 
 // Every mesh is drawn instanced: each instance brings its world matrix, the inverse transpose that turns its
-// normals and its colour. The farm is flat-shaded (each face has its own corners and normal) and lit by one
-// sun, so the light is worked out at the corners and only interpolated across a face: the same picture as
-// lighting every pixel, at a fraction of the cost a pixel. Texture coordinates are moved and flipped at the
-// corners too (textures are stored top row first, while mesh coordinates have v growing upwards; hence 1 - v).
+// normals and its colour. The farm is flat-shaded (each face has its own corners and normal, and one colour)
+// and lit by one sun, so the lit colour is worked out at the corners and only interpolated across a face: the
+// same picture as lighting every pixel, for one value carried to each pixel instead of two. Texture
+// coordinates are moved and flipped at the corners too (textures are stored top row first, while mesh
+// coordinates have v growing upwards; hence 1 - v).
 const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -46,16 +47,16 @@ out vec2 vAlbedoUv;
 uniform vec4 uDetailTransform;
 out vec2 vDetailUv;
 #endif
-out vec4 vColor;
-out vec3 vLight;
+out vec4 vShade;
 vec2 MapUv(vec4 transform) {
 	vec2 uv = aUv * transform.zw + transform.xy;
 	return vec2(uv.x, 1.0 - uv.y);
 }
 void main() {
 	vec3 normal = normalize(aNormalMatrix * aNormal);
-	vLight = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
-	vColor = aColor * aInstanceColor;
+	vec3 light = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+	vec4 color = aColor * aInstanceColor;
+	vShade = vec4(color.rgb * light, color.a);
 #ifdef ALBEDO
 	vAlbedoUv = MapUv(uAlbedoTransform);
 #endif
@@ -67,10 +68,10 @@ void main() {
 )";
 
 // Meshes without textures (most of the farm) take the variant that samples nothing, and those with an albedo
-// map but no detail map the one that samples once: the same picture for fewer instructions a pixel.
+// map but no detail map the one that samples once: the same picture for fewer instructions a pixel. The
+// textures tint the lit colour (light, colour and texels only multiply, so the order does not matter).
 const char* MeshFragment = R"(
-in vec4 vColor;
-in vec3 vLight;
+in vec4 vShade;
 #ifdef ALBEDO
 uniform sampler2D uAlbedo;
 in vec2 vAlbedoUv;
@@ -81,14 +82,14 @@ in vec2 vDetailUv;
 #endif
 out vec4 fragColor;
 void main() {
-	vec4 surface = vColor;
+	vec4 surface = vShade;
 #ifdef ALBEDO
 	surface *= texture(uAlbedo, vAlbedoUv);
 #endif
 #ifdef DETAIL
 	surface *= texture(uDetail, vDetailUv);
 #endif
-	fragColor = vec4(surface.rgb * vLight, surface.a);
+	fragColor = surface;
 }
 )";
 
