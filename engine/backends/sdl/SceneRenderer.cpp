@@ -107,21 +107,24 @@ void main() {
 }
 )";
 
-// Soft mode draws a round blob that fades to its rim (shadows and untextured particles).
+// Blob shadows and untextured particles are soft round blobs that fade to their rim, worked out from the
+// corner coordinates alone; textured particles sample their picture. Each is its own program (the software
+// rasteriser would pay both sides of a branch on every pixel), and neither discards: a blended pixel of no
+// alpha leaves the colour as it was, and without a discard the depth test can run before the shading.
 const char* BillboardFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+#ifndef SOFT
 uniform sampler2D uTexture;
-uniform int uSoft;
+#endif
 out vec4 fragColor;
 void main() {
-	vec4 color = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-	if (uSoft == 1) {
-		float r = length(vUv - vec2(0.5)) * 2.0;
-		color.a *= 1.0 - smoothstep(0.35, 1.0, r);
-	}
-	if (color.a <= 0.003) discard;
-	fragColor = color;
+#ifdef SOFT
+	float r = length(vUv - vec2(0.5)) * 2.0;
+	fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.35, 1.0, r)));
+#else
+	fragColor = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+#endif
 }
 )";
 
@@ -135,7 +138,8 @@ bool SceneRenderer::Initialise(bool gles)
 	if (!_meshShader.Build("mesh", both + MeshVertex, both + MeshFragment, gles) ||
 		!_albedoMeshShader.Build("albedo mesh", albedo + MeshVertex, albedo + MeshFragment, gles) ||
 		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
-		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles))
+		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles) ||
+		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles))
 		return false;
 	glGenBuffers(1, &_instanceBuffer);
 	glGenVertexArrays(1, &_billboardArray);
@@ -347,12 +351,14 @@ void SceneRenderer::DrawBillboards(
 	glDepthMask(GL_FALSE);
 	glEnable(GL_BLEND);
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-	_billboardShader.Use();
-	glUniformMatrix4fv(_billboardShader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-	glUniform1i(_billboardShader.Uniform("uTexture"), 0);
-	glUniform1i(_billboardShader.Uniform("uSoft"), soft ? 1 : 0);
-	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, texture);
+	const GlShader& shader = soft ? _blobShader : _billboardShader;
+	shader.Use();
+	glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+	if (!soft) {
+		glUniform1i(shader.Uniform("uTexture"), 0);
+		glActiveTexture(GL_TEXTURE0);
+		glBindTexture(GL_TEXTURE_2D, texture);
+	}
 	glBindVertexArray(_billboardArray);
 	glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
 	glBufferData(
