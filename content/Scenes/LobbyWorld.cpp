@@ -37,6 +37,10 @@ constexpr float YardFront = -5.0F;
 constexpr float YardBack = 6.2F;
 // The sky hangs this far from the camera: behind every hill, inside the far plane.
 constexpr float SkyDistance = 150.0F;
+// The camera looks down so steeply that the meadow's far edge stands at 87 % of the screen's height whatever
+// its width (the field of view is vertical), and the meadow covers all below it: the sky is only painted over
+// the top fifth. Below it the camera's clear colour is covered anyway.
+constexpr float SkyBottom = 0.8F;
 
 MeshPart P(std::shared_ptr<engine::Mesh> mesh, const Vector3& at, unsigned color, const Vector3& euler = {0, 0, 0},
 	const Vector3& scale = {1, 1, 1})
@@ -62,7 +66,7 @@ engine::Camera& BuildCamera(engine::Runtime& runtime)
 }
 
 // The sky is a picture (assets/sprites/Backdrops/Sky.svg) on a camera canvas far behind the farm: it fills
-// whatever the hills leave free, in exact colours.
+// whatever the hills leave free at the top of the screen, in exact colours.
 void BuildSky(engine::Runtime& runtime, engine::Camera& camera)
 {
 	engine::GameObject& root = runtime.CreateGameObject("Sky");
@@ -74,7 +78,7 @@ void BuildSky(engine::Runtime& runtime, engine::Camera& camera)
 	canvas.SetSortOrder(-100);
 	engine::GameObject& picture = runtime.CreateGameObject("SkyPicture", &root.transform());
 	engine::RectTransform& rect = engine::RectTransform::Ensure(picture);
-	rect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+	rect.SetAnchors({0.0F, SkyBottom}, {1.0F, 1.0F});
 	rect.SetSizeDelta({0.0F, 0.0F});
 	auto& image = picture.AddComponent<engine::Image>();
 	image.SetSprite(engine::Sprite{"Backdrops/Sky"});
