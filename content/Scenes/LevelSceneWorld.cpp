@@ -31,6 +31,8 @@ using Visuals::VisualParts;
 
 // The place look is a little wider than the row's spacing.
 constexpr float PlaceScale = 0.85F;
+// How far the grass reaches under the edges of what lies on it.
+constexpr float GroundOverlap = 0.05F;
 
 void BuildCamera(engine::Runtime& runtime)
 {
@@ -55,10 +57,21 @@ void AddFlat(engine::Runtime& runtime, const char* name, const Vector3& at, floa
 
 void BuildGround(engine::Runtime& runtime)
 {
-	AddFlat(runtime, "Ground", {0, 0, 3}, 60.0F, 60.0F, Color::Hex(0x86C96A));
-	AddFlat(runtime, "Pen", {0, 0.01F, L::ZoneCenterZ}, L::ZoneHalfWidth * 2.0F + 0.4F, L::ZoneHalfDepth * 2.0F + 0.4F,
-		Color::Hex(0xCFAE74));
-	AddFlat(runtime, "Road", {0, 0.01F, L::RoadZ}, 40.0F, 2.4F, Color::Hex(0x7A7D85));
+	const float penHalfWidth = L::ZoneHalfWidth + 0.2F;
+	const float penHalfDepth = L::ZoneHalfDepth + 0.2F;
+	const float roadHalfWidth = 20.0F;
+	const float roadHalfDepth = 1.2F;
+	// The grass has holes where the pen and the road cover it, a little smaller than they are, so their edges
+	// still lie over grass from every angle: the screen's largest surfaces are drawn once, not twice.
+	const Visuals::GroundRect pen{-penHalfWidth, L::ZoneCenterZ - penHalfDepth, penHalfWidth, L::ZoneCenterZ + penHalfDepth};
+	const Visuals::GroundRect road{-roadHalfWidth, L::RoadZ - roadHalfDepth, roadHalfWidth, L::RoadZ + roadHalfDepth};
+	engine::GameObject& ground = runtime.CreateGameObject("Ground");
+	ground.AddComponent<engine::MeshRenderer>(
+		VisualParts::FloorAround({-30.0F, -27.0F, 30.0F, 33.0F}, {VisualParts::Grown(pen, -GroundOverlap),
+																	   VisualParts::Grown(road, -GroundOverlap)}),
+		std::make_shared<engine::Material>(Color::Hex(0x86C96A)));
+	AddFlat(runtime, "Pen", {0, 0.01F, L::ZoneCenterZ}, penHalfWidth * 2.0F, penHalfDepth * 2.0F, Color::Hex(0xCFAE74));
+	AddFlat(runtime, "Road", {0, 0.01F, L::RoadZ}, roadHalfWidth * 2.0F, roadHalfDepth * 2.0F, Color::Hex(0x7A7D85));
 	AddFlat(runtime, "RoadLine", {0, 0.02F, L::RoadZ - 1.25F}, 40.0F, 0.1F, Color::Hex(0xF2F2F2));
 }
 

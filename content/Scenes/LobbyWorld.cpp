@@ -35,8 +35,14 @@ constexpr float PlotSize = 2.4F;
 constexpr float YardHalfWidth = 4.8F;
 constexpr float YardFront = -5.0F;
 constexpr float YardBack = 6.2F;
+// How far a ground reaches under the edges of what lies on it.
+constexpr float GroundOverlap = 0.05F;
 // The sky hangs this far from the camera: behind every hill, inside the far plane.
 constexpr float SkyDistance = 150.0F;
+// The camera looks down so steeply that the meadow's far edge stands at 87 % of the screen's height whatever
+// its width (the field of view is vertical), and the meadow covers all below it: the sky is only painted over
+// the top fifth. Below it the camera's clear colour is covered anyway.
+constexpr float SkyBottom = 0.8F;
 
 MeshPart P(std::shared_ptr<engine::Mesh> mesh, const Vector3& at, unsigned color, const Vector3& euler = {0, 0, 0},
 	const Vector3& scale = {1, 1, 1})
@@ -62,7 +68,7 @@ engine::Camera& BuildCamera(engine::Runtime& runtime)
 }
 
 // The sky is a picture (assets/sprites/Backdrops/Sky.svg) on a camera canvas far behind the farm: it fills
-// whatever the hills leave free, in exact colours.
+// whatever the hills leave free at the top of the screen, in exact colours.
 void BuildSky(engine::Runtime& runtime, engine::Camera& camera)
 {
 	engine::GameObject& root = runtime.CreateGameObject("Sky");
@@ -74,7 +80,7 @@ void BuildSky(engine::Runtime& runtime, engine::Camera& camera)
 	canvas.SetSortOrder(-100);
 	engine::GameObject& picture = runtime.CreateGameObject("SkyPicture", &root.transform());
 	engine::RectTransform& rect = engine::RectTransform::Ensure(picture);
-	rect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+	rect.SetAnchors({0.0F, SkyBottom}, {1.0F, 1.0F});
 	rect.SetSizeDelta({0.0F, 0.0F});
 	auto& image = picture.AddComponent<engine::Image>();
 	image.SetSprite(engine::Sprite{"Backdrops/Sky"});
@@ -91,15 +97,29 @@ void BuildLight(engine::Runtime& runtime)
 	runtime.render().SetAmbientColor(Color::Hex(0x8A96A8));
 }
 
-void BuildGround(engine::Runtime& runtime)
+// The meadow has holes where the yard and the path cover it, and the yard where the plots stand, each a little
+// smaller than what covers it so the edges still lie over ground from every angle: most of the screen is
+// drawn once, not three times.
+void BuildGround(engine::Runtime& runtime, int plotCount)
 {
+	const Visuals::GroundRect meadow{-45.0F, -11.0F, 45.0F, 35.0F};
+	const Visuals::GroundRect yard{-YardHalfWidth, YardFront, YardHalfWidth, YardBack};
+	const Visuals::GroundRect path{-0.8F, YardFront - 8.0F, 0.8F, YardFront};
+	std::vector<Visuals::GroundRect> plots;
+	for (int i = 0; i < plotCount; ++i) {
+		const Vector3 at = LobbyPlotPosition(i);
+		const float half = PlotSize * 0.5F - GroundOverlap;
+		plots.push_back({at.x - half, at.z - half, at.x + half, at.z + half});
+	}
 	engine::GameObject& ground = runtime.CreateGameObject("Ground");
 	VisualParts::AddMerged(ground.transform(), "Grass",
 		// The meadow ends behind the hills, where the sky takes over.
-		{P(MeshLibrary::Plane(90.0F, 46.0F), {0, 0, 12}, 0x86CF6E),
-			P(MeshLibrary::Plane(2 * YardHalfWidth, YardBack - YardFront), {0, 0.02F, (YardBack + YardFront) * 0.5F}, 0xD9B878),
+		{P(VisualParts::FloorAround(meadow, {VisualParts::Grown(yard, -GroundOverlap), VisualParts::Grown(path, -GroundOverlap)}),
+			 {0, 0, 0}, 0x86CF6E),
+			P(VisualParts::FloorAround(yard, plots, 0.02F), {0, 0, 0}, 0xD9B878),
 			// The path from the gate towards the camera.
-			P(MeshLibrary::Plane(1.6F, 8.0F), {0, 0.015F, YardFront - 4.0F}, 0xE3C98C)});
+			P(MeshLibrary::Plane(path.maxX - path.minX, path.maxZ - path.minZ),
+				{0, 0.015F, (path.minZ + path.maxZ) * 0.5F}, 0xE3C98C)});
 }
 
 // Rolling hills and a line of trees far behind the yard, and bushes at its sides.
@@ -200,7 +220,7 @@ engine::Camera& BuildLobbyWorld(engine::Runtime& runtime, int plotCount)
 	engine::Camera& camera = BuildCamera(runtime);
 	BuildSky(runtime, camera);
 	BuildLight(runtime);
-	BuildGround(runtime);
+	BuildGround(runtime, plotCount);
 	BuildScenery(runtime);
 	BuildFence(runtime);
 	BuildPlots(runtime, plotCount);

@@ -22,10 +22,11 @@ namespace engine::sdl {
 namespace {
 
 // Every mesh is drawn instanced: each instance brings its world matrix, the inverse transpose that turns its
-// normals and its colour. The farm is flat-shaded (each face has its own corners and normal) and lit by one
-// sun, so the light is worked out at the corners and only interpolated across a face: the same picture as
-// lighting every pixel, at a fraction of the cost a pixel. Texture coordinates are moved and flipped at the
-// corners too (textures are stored top row first, while mesh coordinates have v growing upwards; hence 1 - v).
+// normals and its colour. The farm is flat-shaded (each face has its own corners and normal, and one colour)
+// and lit by one sun, so the lit colour is worked out at the corners and only interpolated across a face: the
+// same picture as lighting every pixel, for one value carried to each pixel instead of two. Texture
+// coordinates are moved and flipped at the corners too (textures are stored top row first, while mesh
+// coordinates have v growing upwards; hence 1 - v).
 const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -46,16 +47,16 @@ out vec2 vAlbedoUv;
 uniform vec4 uDetailTransform;
 out vec2 vDetailUv;
 #endif
-out vec4 vColor;
-out vec3 vLight;
+out vec4 vShade;
 vec2 MapUv(vec4 transform) {
 	vec2 uv = aUv * transform.zw + transform.xy;
 	return vec2(uv.x, 1.0 - uv.y);
 }
 void main() {
 	vec3 normal = normalize(aNormalMatrix * aNormal);
-	vLight = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
-	vColor = aColor * aInstanceColor;
+	vec3 light = uAmbient + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+	vec4 color = aColor * aInstanceColor;
+	vShade = vec4(color.rgb * light, color.a);
 #ifdef ALBEDO
 	vAlbedoUv = MapUv(uAlbedoTransform);
 #endif
@@ -67,10 +68,10 @@ void main() {
 )";
 
 // Meshes without textures (most of the farm) take the variant that samples nothing, and those with an albedo
-// map but no detail map the one that samples once: the same picture for fewer instructions a pixel.
+// map but no detail map the one that samples once: the same picture for fewer instructions a pixel. The
+// textures tint the lit colour (light, colour and texels only multiply, so the order does not matter).
 const char* MeshFragment = R"(
-in vec4 vColor;
-in vec3 vLight;
+in vec4 vShade;
 #ifdef ALBEDO
 uniform sampler2D uAlbedo;
 in vec2 vAlbedoUv;
@@ -81,14 +82,14 @@ in vec2 vDetailUv;
 #endif
 out vec4 fragColor;
 void main() {
-	vec4 surface = vColor;
+	vec4 surface = vShade;
 #ifdef ALBEDO
 	surface *= texture(uAlbedo, vAlbedoUv);
 #endif
 #ifdef DETAIL
 	surface *= texture(uDetail, vDetailUv);
 #endif
-	fragColor = vec4(surface.rgb * vLight, surface.a);
+	fragColor = surface;
 }
 )";
 
@@ -106,21 +107,24 @@ void main() {
 }
 )";
 
-// Soft mode draws a round blob that fades to its rim (shadows and untextured particles).
+// Blob shadows and untextured particles are soft round blobs that fade to their rim, worked out from the
+// corner coordinates alone; textured particles sample their picture. Each is its own program (the software
+// rasteriser would pay both sides of a branch on every pixel), and neither discards: a blended pixel of no
+// alpha leaves the colour as it was, and without a discard the depth test can run before the shading.
 const char* BillboardFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+#ifndef SOFT
 uniform sampler2D uTexture;
-uniform int uSoft;
+#endif
 out vec4 fragColor;
 void main() {
-	vec4 color = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
-	if (uSoft == 1) {
-		float r = length(vUv - vec2(0.5)) * 2.0;
-		color.a *= 1.0 - smoothstep(0.35, 1.0, r);
-	}
-	if (color.a <= 0.003) discard;
-	fragColor = color;
+#ifdef SOFT
+	float r = length(vUv - vec2(0.5)) * 2.0;
+	fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.35, 1.0, r)));
+#else
+	fragColor = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+#endif
 }
 )";
 
@@ -134,7 +138,8 @@ bool SceneRenderer::Initialise(bool gles)
 	if (!_meshShader.Build("mesh", both + MeshVertex, both + MeshFragment, gles) ||
 		!_albedoMeshShader.Build("albedo mesh", albedo + MeshVertex, albedo + MeshFragment, gles) ||
 		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
-		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles))
+		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles) ||
+		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles))
 		return false;
 	glGenBuffers(1, &_instanceBuffer);
 	glGenVertexArrays(1, &_billboardArray);
@@ -346,12 +351,14 @@ void SceneRenderer::DrawBillboards(
 	glDepthMask(GL_FALSE);
 	glEnable(GL_BLEND);
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-	_billboardShader.Use();
-	glUniformMatrix4fv(_billboardShader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-	glUniform1i(_billboardShader.Uniform("uTexture"), 0);
-	glUniform1i(_billboardShader.Uniform("uSoft"), soft ? 1 : 0);
-	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, texture);
+	const GlShader& shader = soft ? _blobShader : _billboardShader;
+	shader.Use();
+	glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+	if (!soft) {
+		glUniform1i(shader.Uniform("uTexture"), 0);
+		glActiveTexture(GL_TEXTURE0);
+		glBindTexture(GL_TEXTURE_2D, texture);
+	}
 	glBindVertexArray(_billboardArray);
 	glBindBuffer(GL_ARRAY_BUFFER, _billboardBuffer);
 	glBufferData(

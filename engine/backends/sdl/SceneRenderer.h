@@ -69,6 +69,7 @@ private:
 	GlShader _albedoMeshShader;
 	GlShader _flatMeshShader;
 	GlShader _billboardShader;
+	GlShader _blobShader;
 	GLuint _instanceBuffer = 0;
 	GLuint _billboardArray = 0;
 	GLuint _billboardBuffer = 0;
