@@ -52,7 +52,8 @@ void AddFlat(engine::Runtime& runtime, const char* name, const Vector3& at, floa
 {
 	engine::GameObject& object = runtime.CreateGameObject(name);
 	object.transform().SetPosition(at);
-	object.AddComponent<engine::MeshRenderer>(engine::MeshLibrary::Plane(width, depth), std::make_shared<engine::Material>(color));
+	object.AddComponent<engine::MeshRenderer>(
+		engine::MeshLibrary::Plane(width, depth), std::make_shared<engine::Material>(color));
 }
 
 void BuildGround(engine::Runtime& runtime)
@@ -67,8 +68,8 @@ void BuildGround(engine::Runtime& runtime)
 	const Visuals::GroundRect road{-roadHalfWidth, L::RoadZ - roadHalfDepth, roadHalfWidth, L::RoadZ + roadHalfDepth};
 	engine::GameObject& ground = runtime.CreateGameObject("Ground");
 	ground.AddComponent<engine::MeshRenderer>(
-		VisualParts::FloorAround({-30.0F, -27.0F, 30.0F, 33.0F}, {VisualParts::Grown(pen, -GroundOverlap),
-																	   VisualParts::Grown(road, -GroundOverlap)}),
+		VisualParts::FloorAround(
+			{-30.0F, -27.0F, 30.0F, 33.0F}, {VisualParts::Grown(pen, -GroundOverlap), VisualParts::Grown(road, -GroundOverlap)}),
 		std::make_shared<engine::Material>(Color::Hex(0x86C96A)));
 	AddFlat(runtime, "Pen", {0, 0.01F, L::ZoneCenterZ}, penHalfWidth * 2.0F, penHalfDepth * 2.0F, Color::Hex(0xCFAE74));
 	AddFlat(runtime, "Road", {0, 0.01F, L::RoadZ}, roadHalfWidth * 2.0F, roadHalfDepth * 2.0F, Color::Hex(0x7A7D85));

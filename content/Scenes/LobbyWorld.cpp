@@ -118,8 +118,8 @@ void BuildGround(engine::Runtime& runtime, int plotCount)
 			 {0, 0, 0}, 0x86CF6E),
 			P(VisualParts::FloorAround(yard, plots, 0.02F), {0, 0, 0}, 0xD9B878),
 			// The path from the gate towards the camera.
-			P(MeshLibrary::Plane(path.maxX - path.minX, path.maxZ - path.minZ),
-				{0, 0.015F, (path.minZ + path.maxZ) * 0.5F}, 0xE3C98C)});
+			P(MeshLibrary::Plane(path.maxX - path.minX, path.maxZ - path.minZ), {0, 0.015F, (path.minZ + path.maxZ) * 0.5F},
+				0xE3C98C)});
 }
 
 // Rolling hills and a line of trees far behind the yard, and bushes at its sides.
@@ -129,8 +129,8 @@ void BuildScenery(engine::Runtime& runtime)
 	const struct {
 		float x, z, radius, height;
 		unsigned color;
-	} hills[] = {{-20, 36, 16, 3.4F, 0x6DBE5A}, {6, 39, 18, 4.2F, 0x5EB04F}, {28, 35, 15, 3.2F, 0x74C462}, {-40, 32, 15, 3, 0x5EB04F},
-		{46, 31, 15, 3.4F, 0x6DBE5A}};
+	} hills[] = {{-20, 36, 16, 3.4F, 0x6DBE5A}, {6, 39, 18, 4.2F, 0x5EB04F}, {28, 35, 15, 3.2F, 0x74C462},
+		{-40, 32, 15, 3, 0x5EB04F}, {46, 31, 15, 3.4F, 0x6DBE5A}};
 	for (const auto& hill : hills)
 		parts.push_back(P(MeshLibrary::Sphere(1.0F, 18, 9), {hill.x, 0, hill.z}, hill.color, {0, 0, 0},
 			{hill.radius, hill.height, hill.radius * 0.6F}));
@@ -147,8 +147,8 @@ void BuildScenery(engine::Runtime& runtime)
 		parts.push_back(P(MeshLibrary::Cone(0.7F, 1.6F, 10), {tree.x, 2.0F * tree.scale, tree.z}, 0x4FA83C, {0, 0, 0},
 			{tree.scale, tree.scale, tree.scale}));
 	}
-	for (const auto& bush : {Vector3{-6.2F, 0, -4.2F}, Vector3{6.0F, 0, -3.0F}, Vector3{-6.4F, 0, 4.0F},
-			 Vector3{6.3F, 0, 6.5F}, Vector3{2.2F, 0, 7.6F}, Vector3{-2.6F, 0, 7.2F}}) {
+	for (const auto& bush : {Vector3{-6.2F, 0, -4.2F}, Vector3{6.0F, 0, -3.0F}, Vector3{-6.4F, 0, 4.0F}, Vector3{6.3F, 0, 6.5F},
+			 Vector3{2.2F, 0, 7.6F}, Vector3{-2.6F, 0, 7.2F}}) {
 		parts.push_back(P(MeshLibrary::Sphere(0.6F, 10, 6), bush + Vector3{0, 0.3F, 0}, 0x4FA83C));
 		parts.push_back(P(MeshLibrary::Sphere(0.45F, 10, 6), bush + Vector3{0.5F, 0.25F, 0.2F}, 0x5CBF46));
 		parts.push_back(P(MeshLibrary::Sphere(0.12F, 6, 4), bush + Vector3{0.2F, 0.75F, -0.35F}, 0xF28CA0));
@@ -175,8 +175,8 @@ void BuildFence(engine::Runtime& runtime)
 			parts.push_back(P(MeshLibrary::Box({0.14F, 0.75F, 0.14F}),
 				from + span * (static_cast<float>(i) / static_cast<float>(posts)) + Vector3{0, 0.37F, 0}, 0xF5F0E6));
 		for (const float y : {0.32F, 0.6F})
-			parts.push_back(P(MeshLibrary::Box({0.07F, 0.09F, length}), (from + to) * 0.5F + Vector3{0, y, 0}, 0xF5F0E6,
-				{0, yaw, 0}));
+			parts.push_back(
+				P(MeshLibrary::Box({0.07F, 0.09F, length}), (from + to) * 0.5F + Vector3{0, y, 0}, 0xF5F0E6, {0, yaw, 0}));
 	};
 	const float x = YardHalfWidth + 0.2F;
 	side({-x, 0, YardFront}, {-x, 0, YardBack});

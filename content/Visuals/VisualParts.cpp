@@ -13,8 +13,8 @@
 
 namespace Kestrane::Content::Visuals {
 
-engine::GameObject& VisualParts::AddNode(engine::Transform& parent, const std::string& name,
-	const engine::Vector3& position, const engine::Vector3& eulerDegrees)
+engine::GameObject& VisualParts::AddNode(
+	engine::Transform& parent, const std::string& name, const engine::Vector3& position, const engine::Vector3& eulerDegrees)
 {
 	engine::GameObject& node = parent.gameObject().runtime().CreateGameObject(name, &parent);
 	node.transform().SetLocalPosition(position);
@@ -23,8 +23,8 @@ engine::GameObject& VisualParts::AddNode(engine::Transform& parent, const std::s
 }
 
 engine::GameObject& VisualParts::AddMesh(engine::Transform& parent, const std::string& name,
-	std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
-	const engine::Vector3& position, const engine::Vector3& eulerDegrees)
+	std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material, const engine::Vector3& position,
+	const engine::Vector3& eulerDegrees)
 {
 	engine::GameObject& node = AddNode(parent, name, position, eulerDegrees);
 	node.AddComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
@@ -32,11 +32,9 @@ engine::GameObject& VisualParts::AddMesh(engine::Transform& parent, const std::s
 }
 
 engine::GameObject& VisualParts::AddMerged(engine::Transform& parent, const std::string& name,
-	const std::vector<engine::MeshPart>& parts, const engine::Vector3& position,
-	std::shared_ptr<const engine::Texture> texture)
+	const std::vector<engine::MeshPart>& parts, const engine::Vector3& position, std::shared_ptr<const engine::Texture> texture)
 {
-	return AddMesh(parent, name, engine::MeshLibrary::Merge(parts), Solid(engine::Color::White(), std::move(texture)),
-		position);
+	return AddMesh(parent, name, engine::MeshLibrary::Merge(parts), Solid(engine::Color::White(), std::move(texture)), position);
 }
 
 engine::GameObject& VisualParts::AddShadow(engine::Transform& parent, const engine::Vector2& size)
@@ -46,8 +44,7 @@ engine::GameObject& VisualParts::AddShadow(engine::Transform& parent, const engi
 	return node;
 }
 
-std::shared_ptr<engine::Material> VisualParts::Solid(const engine::Color& color,
-	std::shared_ptr<const engine::Texture> albedo)
+std::shared_ptr<engine::Material> VisualParts::Solid(const engine::Color& color, std::shared_ptr<const engine::Texture> albedo)
 {
 	return std::make_shared<engine::Material>(color, std::move(albedo));
 }
@@ -66,8 +63,7 @@ engine::GameObject* VisualParts::TryFindNode(engine::GameObject& root, std::stri
 	return nullptr;
 }
 
-std::shared_ptr<engine::Mesh> VisualParts::FloorAround(
-	const GroundRect& outer, const std::vector<GroundRect>& holes, float y)
+std::shared_ptr<engine::Mesh> VisualParts::FloorAround(const GroundRect& outer, const std::vector<GroundRect>& holes, float y)
 {
 	std::vector<float> xs{outer.minX, outer.maxX};
 	std::vector<float> zs{outer.minZ, outer.maxZ};
@@ -90,14 +86,13 @@ std::shared_ptr<engine::Mesh> VisualParts::FloorAround(
 			const float z1 = zs[j + 1];
 			const float cx = (x0 + x1) * 0.5F;
 			const float cz = (z0 + z1) * 0.5F;
-			const bool covered = std::any_of(holes.begin(), holes.end(), [&](const GroundRect& hole) {
-				return cx > hole.minX && cx < hole.maxX && cz > hole.minZ && cz < hole.maxZ;
-			});
+			const bool covered = std::any_of(holes.begin(), holes.end(),
+				[&](const GroundRect& hole) { return cx > hole.minX && cx < hole.maxX && cz > hole.minZ && cz < hole.maxZ; });
 			if (covered)
 				continue;
 			// Wound like MeshLibrary::Plane, so the face looks up.
-			mesh->AddPolygon({{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-				engine::Color::White());
+			mesh->AddPolygon(
+				{{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, engine::Color::White());
 		}
 	}
 	return mesh;

@@ -29,8 +29,8 @@ struct GroundRect {
 class VisualParts final {
 public:
 	/// An empty node under `parent` at a local pose; the pivot that animations turn.
-	static engine::GameObject& AddNode(engine::Transform& parent, const std::string& name,
-		const engine::Vector3& position, const engine::Vector3& eulerDegrees = {0, 0, 0});
+	static engine::GameObject& AddNode(engine::Transform& parent, const std::string& name, const engine::Vector3& position,
+		const engine::Vector3& eulerDegrees = {0, 0, 0});
 	/// A node under `parent` that draws `mesh` with `material`.
 	static engine::GameObject& AddMesh(engine::Transform& parent, const std::string& name,
 		std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
@@ -43,12 +43,11 @@ public:
 	static engine::GameObject& AddShadow(engine::Transform& parent, const engine::Vector2& size);
 
 	/// A material of one colour, optionally textured on its albedo map.
-	[[nodiscard]] static std::shared_ptr<engine::Material> Solid(const engine::Color& color,
-		std::shared_ptr<const engine::Texture> albedo = nullptr);
+	[[nodiscard]] static std::shared_ptr<engine::Material> Solid(
+		const engine::Color& color, std::shared_ptr<const engine::Texture> albedo = nullptr);
 	/// One part of a merged mesh, placed with Euler angles in degrees.
 	[[nodiscard]] static engine::MeshPart Part(std::shared_ptr<engine::Mesh> mesh, const engine::Vector3& position,
-		const engine::Color& color, const engine::Vector3& eulerDegrees = {0, 0, 0},
-		const engine::Vector3& scale = {1, 1, 1});
+		const engine::Color& color, const engine::Vector3& eulerDegrees = {0, 0, 0}, const engine::Vector3& scale = {1, 1, 1});
 
 	/// A flat white floor over `outer` at height `y`, facing up, with the `holes` left out: the ground under
 	/// what covers it anyway (a yard, a pen, a road, a plot) is not there to be drawn and then hidden. The floor

@@ -178,11 +178,7 @@ void SweepStaleTemporaries(const fs::path& target)
 
 }
 
-PreferenceStore::PreferenceStore(fs::path filePath, const Clock* clock)
-	: _filePath(std::move(filePath))
-	, _clock(clock)
-{
-}
+PreferenceStore::PreferenceStore(fs::path filePath, const Clock* clock) : _filePath(std::move(filePath)), _clock(clock) {}
 
 void PreferenceStore::RememberOnDisk(std::string text)
 {
@@ -215,8 +211,8 @@ bool PreferenceStore::Load()
 	if (status.type() == fs::file_type::not_found)
 		return true;
 	if (error) {
-		Log::Error("Preference file " + Quoted(_filePath) + " cannot be checked (" + error.message()
-			+ "); starting with no preferences and not saving over it.");
+		Log::Error("Preference file " + Quoted(_filePath) + " cannot be checked (" + error.message() +
+			"); starting with no preferences and not saving over it.");
 		_damagedFileInPlace = true;
 		return false;
 	}
@@ -247,9 +243,10 @@ void PreferenceStore::KeepCopyOfDroppedKeys(const std::vector<std::string>& drop
 	const fs::path copy = FreeAsideName();
 	std::error_code error;
 	fs::copy_file(_filePath, copy, error);
-	const std::string kept = error ? " (no copy could be kept: " + error.message() + ")" : "; the file as it was is kept as " + Quoted(copy);
-	Log::Error("Preference file " + Quoted(_filePath) + ": the value of " + keys
-		+ " is not text; dropped that key and kept the others" + kept + ".");
+	const std::string kept =
+		error ? " (no copy could be kept: " + error.message() + ")" : "; the file as it was is kept as " + Quoted(copy);
+	Log::Error("Preference file " + Quoted(_filePath) + ": the value of " + keys +
+		" is not text; dropped that key and kept the others" + kept + ".");
 }
 
 fs::path PreferenceStore::FreeAsideName() const
@@ -269,13 +266,13 @@ bool PreferenceStore::MoveAside(const std::string& problem)
 	std::error_code error;
 	fs::rename(_filePath, aside, error);
 	if (error) {
-		Log::Error("Preference file " + Quoted(_filePath) + " is damaged (" + problem + ") and could not be moved to "
-			+ Quoted(aside) + " (" + error.message() + "); starting with no preferences and not saving over it.");
+		Log::Error("Preference file " + Quoted(_filePath) + " is damaged (" + problem + ") and could not be moved to " +
+			Quoted(aside) + " (" + error.message() + "); starting with no preferences and not saving over it.");
 		_damagedFileInPlace = true;
 		return false;
 	}
-	Log::Error("Preference file " + Quoted(_filePath) + " is damaged (" + problem + "); kept it as " + Quoted(aside)
-		+ " and started with no preferences.");
+	Log::Error("Preference file " + Quoted(_filePath) + " is damaged (" + problem + "); kept it as " + Quoted(aside) +
+		" and started with no preferences.");
 	return false;
 }
 
@@ -357,8 +354,9 @@ float PreferenceStore::GetFloat(const std::string& key, float fallback) const
 void PreferenceStore::SetString(const std::string& key, const std::string& value)
 {
 	if (!IsStorableText(key) || !IsStorableText(value)) {
-		Log::Error("Preference not set: key " + nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-			+ " or its value is not valid UTF-8 text.");
+		Log::Error("Preference not set: key " +
+			nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+			" or its value is not valid UTF-8 text.");
 		return;
 	}
 	_values[key] = value;

@@ -35,10 +35,7 @@ void LayOutSubtree(GameObject& object)
 		LayOutSubtree(child->gameObject());
 }
 
-Color Multiply(const Color& a, const Color& b)
-{
-	return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // A label shrinks to fit down to this share of its size unless it names its own floor.
 constexpr float DefaultMinFontShare = 0.6F;
@@ -175,10 +172,7 @@ float UiSystem::scaleFactor() const
 	return std::min(_screenSize.x / _referenceResolution.x, _screenSize.y / _referenceResolution.y);
 }
 
-Camera* UiSystem::TryGetMainCamera() const
-{
-	return Camera::TryGetMain(_runtime);
-}
+Camera* UiSystem::TryGetMainCamera() const { return Camera::TryGetMain(_runtime); }
 
 UiDrawItem& UiSystem::NextDrawItem(const UiNode& node, const Graphic& graphic)
 {
@@ -214,8 +208,8 @@ const std::vector<UiDrawItem>& UiSystem::CollectDrawList()
 			// Glyphs grow and shrink with their element (a popup scaling in), not only with the screen.
 			const Vector2 size = node.rect->size();
 			const float scale = size.y > 0.0F ? item.screenRect.height / size.y
-				: size.x > 0.0F ? item.screenRect.width / size.x
-				: pixelsPerUnit;
+				: size.x > 0.0F               ? item.screenRect.width / size.x
+											  : pixelsPerUnit;
 			item.fontSize = text->fontSize() * (item.rotation == 0.0F ? scale : pixelsPerUnit);
 			item.minFontSize = (text->minFontSize() > 0.0F ? text->minFontSize() : text->fontSize() * DefaultMinFontShare) *
 				(item.fontSize / std::max(text->fontSize(), 1e-6F));
@@ -254,10 +248,7 @@ GameObject* UiSystem::RaycastTopmost(const Vector2& screenPoint) const
 	return topmost;
 }
 
-bool UiSystem::IsPointerOverUi() const
-{
-	return _eventSystem.IsPointerOverUi(_runtime.input().pointerPosition());
-}
+bool UiSystem::IsPointerOverUi() const { return _eventSystem.IsPointerOverUi(_runtime.input().pointerPosition()); }
 
 std::vector<Canvas*> UiSystem::SortedCanvases() const
 {

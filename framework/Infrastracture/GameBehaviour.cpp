@@ -68,8 +68,8 @@ void GameBehaviour::Start()
 		machine, loadingCurtain, *_sceneLoader, *_popupService, *_effectPool, *_corountineRunner));
 	states.push_back(std::make_unique<GameLoopState>(machine, *_levelIndexChanger, _gameDesignFeaturesUnlocker, _audioService));
 	states.push_back(std::make_unique<LoadLobbyState>(machine,
-		LoadLobbyState::Services{loadingCurtain, *_sceneLoader, *_assetProvider, *_popupService, *_effectPool,
-			*_corountineRunner, _audioService}));
+		LoadLobbyState::Services{
+			loadingCurtain, *_sceneLoader, *_assetProvider, *_popupService, *_effectPool, *_corountineRunner, _audioService}));
 	machine.AddStates(std::move(states));
 	machine.Enter<LoadProgresState>();
 }

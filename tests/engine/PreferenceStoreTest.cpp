@@ -49,8 +49,7 @@ protected:
 	void SetUp() override
 	{
 		const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-		_folder = fs::temp_directory_path()
-			/ ("prefs-" + std::to_string(::getpid()) + "-" + info->name());
+		_folder = fs::temp_directory_path() / ("prefs-" + std::to_string(::getpid()) + "-" + info->name());
 		fs::remove_all(_folder);
 		fs::create_directories(_folder);
 		// 2026-12-30T06:18:47Z.
@@ -421,8 +420,7 @@ TEST_F(PreferenceStoreTest, TemporariesOfSavesCutShortAreSweptAtLoad)
 
 	auto store = MakeStore();
 	EXPECT_TRUE(store.Load());
-	EXPECT_EQ(FolderEntries(_folder),
-		(std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json", "prefs.json.tmp-fresh1"}));
+	EXPECT_EQ(FolderEntries(_folder), (std::vector<std::string>{"other.json.tmp-a1B2c3", "prefs.json", "prefs.json.tmp-fresh1"}));
 	EXPECT_EQ(store.GetString("k"), "v");
 }
 
@@ -468,8 +466,7 @@ TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefused)
 
 class EnvironmentVariable {
 public:
-	explicit EnvironmentVariable(const char* name)
-		: _name(name)
+	explicit EnvironmentVariable(const char* name) : _name(name)
 	{
 		if (const char* value = std::getenv(name))
 			_saved = value;

@@ -63,7 +63,8 @@ protected:
 	// its copy) and the window is saved and checked.
 	void Run(const std::vector<std::pair<std::function<void()>, std::function<void()>>>& steps)
 	{
-		const std::filesystem::path shot = std::filesystem::temp_directory_path() / ("overlay_cache_" + std::to_string(::getpid()) + ".png");
+		const std::filesystem::path shot =
+			std::filesystem::temp_directory_path() / ("overlay_cache_" + std::to_string(::getpid()) + ".png");
 		std::size_t step = 0;
 		int frame = 0;
 		constexpr int SettleFrames = 4;
@@ -140,8 +141,12 @@ TEST_F(OverlayCache, WhatChangesInASettledOverlayShowsAtOnce)
 				oneDigit = BrightIn(*label);
 				EXPECT_GT(oneDigit, 0) << "the label";
 			}},
-		{[&] { box->GetComponent<engine::Image>().SetColor(Color{0, 1, 0, 1}); },
-			[&] { ExpectColour(Color{0, 1, 0, 1}, At(*box), "the box recoloured"); }},
+		{[&] {
+			 box->GetComponent<engine::Image>().SetColor(Color{0, 1, 0, 1});
+		 },
+			[&] {
+				ExpectColour(Color{0, 1, 0, 1}, At(*box), "the box recoloured");
+			}},
 		{[&] {
 			 const engine::Rect rect = box->GetComponent<engine::RectTransform>().screenRect();
 			 oldPlace = {rect.x + rect.width * 0.5F, rect.y + rect.height * 0.5F};
@@ -151,7 +156,8 @@ TEST_F(OverlayCache, WhatChangesInASettledOverlayShowsAtOnce)
 				ExpectColour(Color{0, 1, 0, 1}, At(*box), "the box at its new place");
 				ExpectColour(background, Pixel(oldPlace.x, oldPlace.y), "where the box was");
 			}},
-		{[&] { box->SetActive(false); }, [&] { ExpectColour(background, Pixel(oldPlace.x + 300, oldPlace.y), "the hidden box"); }},
+		{[&] { box->SetActive(false); },
+			[&] { ExpectColour(background, Pixel(oldPlace.x + 300, oldPlace.y), "the hidden box"); }},
 		{[&] { label->GetComponent<engine::Text>().SetText("888"); },
 			[&] { EXPECT_GT(BrightIn(*label), oneDigit * 2) << "the label's new text"; }},
 		{[&] {
@@ -164,7 +170,10 @@ TEST_F(OverlayCache, WhatChangesInASettledOverlayShowsAtOnce)
 				ExpectColour(background, Pixel(rect.x + 4, rect.y + 4), "the corner of the panel turned disc");
 				ExpectColour(Color{0, 0, 1, 1}, At(*panel), "the disc's middle");
 			}},
-		{[&] { box->SetActive(true); }, [&] { ExpectColour(Color{0, 1, 0, 1}, At(*box), "the box shown again"); }},
+		{[&] { box->SetActive(true); },
+			[&] {
+				ExpectColour(Color{0, 1, 0, 1}, At(*box), "the box shown again");
+			}},
 	});
 }
 

@@ -226,7 +226,8 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, b
 	glBindVertexArray(_array);
 	glBindBuffer(GL_ARRAY_BUFFER, _buffer);
 	if (inScene) {
-		glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
+		glBufferData(
+			GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UiVertex)), _vertices.data(), GL_STREAM_DRAW);
 		DrawRuns(false);
 	} else {
 		DrawOverlayRuns();
@@ -462,7 +463,9 @@ void UiRenderer::DrawImage(const UiDrawItem& item, float scale, const SpriteLibr
 	// A picture without a single see-through pixel, in a fully opaque colour, replaces what is under it.
 	const bool opaque = !radial && item.color.a >= 1.0F && (image == nullptr || image->texture->opaque());
 	const Batch batch{resources.TextureFor(image ? image->texture : nullptr), image ? image->texture->id() : 0,
-		radial ? Program::Radial : image ? Program::Picture : Program::Plain,
+		radial      ? Program::Radial
+			: image ? Program::Picture
+					: Program::Plain,
 		radial ? Vector4{1, item.fillAmount, RadialStart(item.fillOrigin), 0} : Vector4{0, 0, 0, 0}, _layer, opaque, true};
 	_region = RegionOf(image);
 	_regionTexels = image ? Vector2{static_cast<float>(image->width()), static_cast<float>(image->height())} : Vector2{1, 1};
@@ -501,8 +504,8 @@ float UiRenderer::TexelsPerPixel(Vector2 min, Vector2 max, Vector2 uvMin, Vector
 // plus a margin as wide as smooth sampling reaches at the scale it is shown (one texture pixel, twice the
 // reach of the coarsest mip level read when shown smaller), so every drawn pixel samples what it did before.
 // Pictures shown at their size or larger are sampled without mipmaps. `image` null leaves the quad whole.
-void UiRenderer::DrawPicture(const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min,
-	Vector2 max, Batch batch)
+void UiRenderer::DrawPicture(
+	const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min, Vector2 max, Batch batch)
 {
 	const float ratio = TexelsPerPixel(min, max, {0, 0}, {1, 1});
 	// A texel or two finer than the screen adds no visible blend of the next level.
@@ -551,8 +554,8 @@ void UiRenderer::DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max
 // A rectangle smaller than its borders shrinks them in proportion. A middle of one solid colour is drawn in
 // that colour without sampling (and without blending when it and the item are opaque); patches shown at their
 // size or larger are sampled without mipmaps.
-void UiRenderer::DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale,
-	const Batch& batch)
+void UiRenderer::DrawSliced(
+	const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale, const Batch& batch)
 {
 	const Vector2 min = item.screenRect.min();
 	const Vector2 max = item.screenRect.max();

@@ -96,8 +96,10 @@ private:
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
 	void DrawLinearFill(const UiDrawItem& item, Vector2 min, Vector2 max);
-	void DrawSliced(const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale, const Batch& batch);
-	void DrawPicture(const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min, Vector2 max, Batch batch);
+	void DrawSliced(
+		const UiDrawItem& item, const SpriteImage& image, const SpritePixels& pixels, float scale, const Batch& batch);
+	void DrawPicture(
+		const UiDrawItem& item, const SpriteImage* image, const SpritePixels& pixels, Vector2 min, Vector2 max, Batch batch);
 	const SpritePixels& PixelsOf(const SpriteImage& image);
 	// Texture pixels per screen pixel, the larger of the two directions, for a patch of the picture from
 	// uvMin to uvMax (0..1 of its region) drawn over min..max.

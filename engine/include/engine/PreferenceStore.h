@@ -13,8 +13,8 @@ class Clock;
 /// numbers are stored as their text. Changes live in memory until Save.
 class PreferenceStore final {
 public:
-	/// filePath is the JSON file (empty: a store kept in memory only); nothing is read until Load. The clock, when given, dates the name of a damaged
-	/// file set aside and must outlive the store; without one the system clock is used.
+	/// filePath is the JSON file (empty: a store kept in memory only); nothing is read until Load. The clock, when given, dates
+	/// the name of a damaged file set aside and must outlive the store; without one the system clock is used.
 	explicit PreferenceStore(std::filesystem::path filePath, const Clock* clock = nullptr);
 
 	/// Replaces the keys in memory with the file's. A missing file gives an empty store. A file that cannot be

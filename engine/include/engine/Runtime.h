@@ -65,8 +65,8 @@ public:
 	GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
 	/// Builds a template: Awake and OnEnable run inside this call, Start before its first Update.
 	GameObject& Instantiate(const Template& source, Transform* parent = nullptr);
-	GameObject& Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
-		Transform* parent = nullptr);
+	GameObject& Instantiate(
+		const Template& source, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
 	/// Destroys at the end of the frame (also when called between frames); calling it again does nothing.
 	void Destroy(GameObject& object);
 	void Destroy(Component& component);

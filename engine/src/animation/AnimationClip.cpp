@@ -24,8 +24,7 @@ Vector3 TransformCurve::Sample(float time) const
 {
 	if (keys.empty())
 		return {0, 0, 0};
-	const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-		[](float t, const Keyframe& key) { return t < key.time; });
+	const auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
 	if (next == keys.begin())
 		return keys.front().value;
 	if (next == keys.end())
@@ -51,8 +50,8 @@ AnimationClip& AnimationClip::AddCurve(std::string path, CurveProperty property,
 AnimationClip& AnimationClip::AddEvent(float time, std::string method)
 {
 	const AnimationEvent event{std::clamp(time, 0.0F, _length), std::move(method)};
-	const auto at = std::upper_bound(_events.begin(), _events.end(), event.time,
-		[](float t, const AnimationEvent& other) { return t < other.time; });
+	const auto at = std::upper_bound(
+		_events.begin(), _events.end(), event.time, [](float t, const AnimationEvent& other) { return t < other.time; });
 	_events.insert(at, event);
 	return *this;
 }
@@ -74,7 +73,8 @@ std::vector<const AnimationEvent*> AnimationClip::EventsBetween(double from, dou
 	first = std::max({first, last - MaxPassesPerStep, -1LL});
 	for (long long pass = first; pass <= last; ++pass)
 		for (const AnimationEvent& event : _events)
-			if (const double at = static_cast<double>(pass) * length + event.time; at >= 0.0 && Reached(at, from, to, includeFrom))
+			if (const double at = static_cast<double>(pass) * length + event.time;
+				at >= 0.0 && Reached(at, from, to, includeFrom))
 				met.push_back(&event);
 	return met;
 }
@@ -126,8 +126,9 @@ const std::vector<Transform*>& CurveTargets::Find(const AnimationClip& clip, Tra
 	for (const TransformCurve& curve : clip.curves()) {
 		Transform* node = curve.path.empty() ? &root : root.TryFind(curve.path);
 		_nodes.push_back(node);
-		if (node != nullptr && node != &root &&
-			std::none_of(_alive.begin(), _alive.end(), [&](const Ref<GameObject>& kept) { return kept.Address() == &node->gameObject(); }))
+		if (node != nullptr && node != &root && std::none_of(_alive.begin(), _alive.end(), [&](const Ref<GameObject>& kept) {
+				return kept.Address() == &node->gameObject();
+			}))
 			_alive.emplace_back(node->gameObject());
 	}
 	return _nodes;

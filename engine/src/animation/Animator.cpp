@@ -137,10 +137,7 @@ void Animator::Play(int stateId, int layer, float normalisedTime)
 
 const std::string& Animator::currentStateName() const { return _current.state ? _current.state->name : NoState; }
 
-const std::string& Animator::nextStateName() const
-{
-	return _inTransition && _next.state ? _next.state->name : NoState;
-}
+const std::string& Animator::nextStateName() const { return _inTransition && _next.state ? _next.state->name : NoState; }
 
 float Animator::normalizedTime() const { return static_cast<float>(Normalised(_current)); }
 
@@ -243,8 +240,8 @@ void Animator::ResolveRoutes()
 			continue;
 		route.fromId = AnimatorHash(transition.from);
 		for (const AnimatorCondition& condition : transition.conditions) {
-			const auto it = std::find_if(parameters.begin(), parameters.end(),
-				[&](const AnimatorParameter& p) { return p.id == condition.parameterId; });
+			const auto it = std::find_if(
+				parameters.begin(), parameters.end(), [&](const AnimatorParameter& p) { return p.id == condition.parameterId; });
 			route.parameters.push_back(it == parameters.end() ? -1 : static_cast<int>(it - parameters.begin()));
 		}
 		(transition.from.empty() ? _anyStateRoutes : _stateRoutes).push_back(std::move(route));
@@ -260,10 +257,22 @@ bool Animator::ConditionsHold(const Route& route) const
 			return false;
 		const float value = _values[static_cast<std::size_t>(route.parameters[i])];
 		switch (condition.mode) {
-		case ConditionMode::If: if (value == 0.0F) return false; break;
-		case ConditionMode::IfNot: if (value != 0.0F) return false; break;
-		case ConditionMode::Greater: if (!(value > condition.threshold)) return false; break;
-		case ConditionMode::Less: if (!(value < condition.threshold)) return false; break;
+		case ConditionMode::If:
+			if (value == 0.0F)
+				return false;
+			break;
+		case ConditionMode::IfNot:
+			if (value != 0.0F)
+				return false;
+			break;
+		case ConditionMode::Greater:
+			if (!(value > condition.threshold))
+				return false;
+			break;
+		case ConditionMode::Less:
+			if (!(value < condition.threshold))
+				return false;
+			break;
 		}
 	}
 	return true;

@@ -63,8 +63,7 @@ void CollisionWorld::Remove(int proxy)
 		return;
 	Proxy& removed = _proxies[static_cast<std::size_t>(proxy)];
 	// Unchain it from its transform (a handful of colliders per object at most).
-	for (int* link = &removed.node->_colliderHead; *link >= 0;
-		 link = &_proxies[static_cast<std::size_t>(*link)].nextOnNode)
+	for (int* link = &removed.node->_colliderHead; *link >= 0; link = &_proxies[static_cast<std::size_t>(*link)].nextOnNode)
 		if (*link == proxy) {
 			*link = removed.nextOnNode;
 			break;
@@ -553,8 +552,8 @@ float CollisionWorld::Reach(std::span<RaycastHit> results, int count, float maxD
 	return static_cast<std::size_t>(count) == results.size() ? results[results.size() - 1].distance : maxDistance;
 }
 
-void CollisionWorld::InsertByDistance(std::span<RaycastHit> results, int& count, int id, float distance,
-	const Vector3& point, const Vector3& normal) const
+void CollisionWorld::InsertByDistance(
+	std::span<RaycastHit> results, int& count, int id, float distance, const Vector3& point, const Vector3& normal) const
 {
 	const bool full = static_cast<std::size_t>(count) == results.size();
 	if (full && distance >= results[results.size() - 1].distance)
@@ -604,8 +603,8 @@ int CollisionWorld::Raycast(const Ray& ray, std::span<RaycastHit> results, float
 	return count;
 }
 
-int CollisionWorld::BoxCast(const OrientedBox& box, const Vector3& direction, std::span<RaycastHit> results,
-	float maxDistance, LayerMask mask)
+int CollisionWorld::BoxCast(
+	const OrientedBox& box, const Vector3& direction, std::span<RaycastHit> results, float maxDistance, LayerMask mask)
 {
 	const Vector3 unit = math::Normalize(direction);
 	if (results.empty() || unit == math::Zero || !(maxDistance >= 0.0F))
@@ -636,9 +635,7 @@ int CollisionWorld::OverlapBox(const OrientedBox& box, std::span<Ref<Collider>> 
 	const WorldShape query{WorldShape::Kind::Box, box, {}};
 	const Bounds area = box.WorldBounds();
 	const std::uint32_t mark = NextMark();
-	auto sequenceAt = [&](std::size_t slot) {
-		return _proxies[static_cast<std::size_t>(results[slot].Get()->_proxy)].sequence;
-	};
+	auto sequenceAt = [&](std::size_t slot) { return _proxies[static_cast<std::size_t>(results[slot].Get()->_proxy)].sequence; };
 	std::size_t count = 0;
 	_grid.ForEachNear(area, [&](int id) {
 		if (!TakeCandidate(id, mark, mask))

@@ -26,8 +26,7 @@ struct ContactPair {
 
 	bool operator<(const ContactPair& other) const
 	{
-		return firstSequence != other.firstSequence ? firstSequence < other.firstSequence
-													: secondSequence < other.secondSequence;
+		return firstSequence != other.firstSequence ? firstSequence < other.firstSequence : secondSequence < other.secondSequence;
 	}
 	bool SameAs(const ContactPair& other) const
 	{
@@ -68,8 +67,8 @@ public:
 	void FindContactPairs(const PhysicsLayers& layers, std::vector<ContactPair>& pairs);
 
 	int Raycast(const Ray& ray, std::span<RaycastHit> results, float maxDistance, LayerMask mask);
-	int BoxCast(const OrientedBox& box, const Vector3& direction, std::span<RaycastHit> results, float maxDistance,
-		LayerMask mask);
+	int BoxCast(
+		const OrientedBox& box, const Vector3& direction, std::span<RaycastHit> results, float maxDistance, LayerMask mask);
 	int OverlapBox(const OrientedBox& box, std::span<Ref<Collider>> results, LayerMask mask);
 
 private:
@@ -190,8 +189,8 @@ private:
 	std::uint32_t NextMark();
 	// Tests one proxy at most once per query; true when it is on the mask and not yet tested.
 	bool TakeCandidate(int id, std::uint32_t mark, LayerMask mask);
-	void InsertByDistance(std::span<RaycastHit> results, int& count, int id, float distance, const Vector3& point,
-		const Vector3& normal) const;
+	void InsertByDistance(
+		std::span<RaycastHit> results, int& count, int id, float distance, const Vector3& point, const Vector3& normal) const;
 	[[nodiscard]] float Reach(std::span<RaycastHit> results, int count, float maxDistance) const;
 
 	std::vector<Proxy> _proxies;

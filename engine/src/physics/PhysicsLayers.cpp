@@ -82,4 +82,3 @@ bool PhysicsLayers::Collides(int a, int b) const
 }
 
 }
-

@@ -44,7 +44,8 @@ SpritePixels SpritePixels::Of(const SpriteImage& image)
 	const int originY = image.regionWidth > 0 && image.regionHeight > 0 ? image.regionY : 0;
 	const auto pixel = [&](int x, int y) {
 		return &texture.pixels()[(static_cast<std::size_t>(originY + y) * static_cast<std::size_t>(texture.width()) +
-									 static_cast<std::size_t>(originX + x)) * 4U];
+									 static_cast<std::size_t>(originX + x)) *
+			4U];
 	};
 
 	int left = width;

@@ -26,15 +26,9 @@ RectTransform& RectTransform::Ensure(GameObject& object)
 	return object.AddComponent<RectTransform>();
 }
 
-void RectTransform::SetAnchorMin(const Vector2& anchor)
-{
-	SetAnchors(anchor, _anchorMax);
-}
+void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, _anchorMax); }
 
-void RectTransform::SetAnchorMax(const Vector2& anchor)
-{
-	SetAnchors(_anchorMin, anchor);
-}
+void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(_anchorMin, anchor); }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max)
 {
@@ -106,8 +100,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
 	const Rect local = rect();
 	const Transform& own = transform();
-	return {own.TransformPoint({local.x, local.y, 0.0F}),
-		own.TransformPoint({local.x, local.y + local.height, 0.0F}),
+	return {own.TransformPoint({local.x, local.y, 0.0F}), own.TransformPoint({local.x, local.y + local.height, 0.0F}),
 		own.TransformPoint({local.x + local.width, local.y + local.height, 0.0F}),
 		own.TransformPoint({local.x + local.width, local.y, 0.0F})};
 }

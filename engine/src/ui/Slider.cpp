@@ -36,10 +36,7 @@ float Slider::normalizedValue() const
 	return std::abs(span) < math::Epsilon ? 0.0F : math::Clamp01((_value - _minValue) / span);
 }
 
-void Slider::SetNormalizedValue(float fraction)
-{
-	SetValue(_minValue + (_maxValue - _minValue) * math::Clamp01(fraction));
-}
+void Slider::SetNormalizedValue(float fraction) { SetValue(_minValue + (_maxValue - _minValue) * math::Clamp01(fraction)); }
 
 void Slider::SetWholeNumbers(bool value)
 {
@@ -53,10 +50,7 @@ void Slider::SetFillRect(RectTransform* fill)
 	UpdateFill();
 }
 
-void Slider::OnPointerDown(const Vector2& position)
-{
-	OnDrag(position);
-}
+void Slider::OnPointerDown(const Vector2& position) { OnDrag(position); }
 
 void Slider::OnDrag(const Vector2& position)
 {

@@ -12,10 +12,7 @@ namespace {
 using Kestrane::Content::Visuals::GroundRect;
 using Kestrane::Content::Visuals::VisualParts;
 
-bool Inside(const GroundRect& rect, float x, float z)
-{
-	return x > rect.minX && x < rect.maxX && z > rect.minZ && z < rect.maxZ;
-}
+bool Inside(const GroundRect& rect, float x, float z) { return x > rect.minX && x < rect.maxX && z > rect.minZ && z < rect.maxZ; }
 
 // How many of the floor's triangles lie over the point (x, z).
 int Layers(const engine::Mesh& mesh, float x, float z)
@@ -53,8 +50,8 @@ TEST(FloorAroundTest, CoversItsRectangleOnceButForItsHoles)
 		{"a pen in the middle", {{-3.0F, -1.0F, 3.0F, 3.0F}}},
 		{"a road across and beyond the edges", {{-30.0F, 6.0F, 30.0F, 8.0F}}},
 		{"a pen and a road", {{-3.0F, -1.0F, 3.0F, 3.0F}, {-30.0F, 6.0F, 30.0F, 8.0F}}},
-		{"a grid of plots", {{-5.0F, -5.0F, -1.0F, -1.0F}, {1.0F, -5.0F, 5.0F, -1.0F}, {-5.0F, 1.0F, -1.0F, 5.0F},
-								{1.0F, 1.0F, 5.0F, 5.0F}}},
+		{"a grid of plots",
+			{{-5.0F, -5.0F, -1.0F, -1.0F}, {1.0F, -5.0F, 5.0F, -1.0F}, {-5.0F, 1.0F, -1.0F, 5.0F}, {1.0F, 1.0F, 5.0F, 5.0F}}},
 		{"two holes overlapping", {{-4.0F, 0.0F, 2.0F, 4.0F}, {0.0F, 2.0F, 6.0F, 9.0F}}},
 		{"a hole outside the floor", {{20.0F, 20.0F, 25.0F, 25.0F}}},
 	};

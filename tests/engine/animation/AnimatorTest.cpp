@@ -103,10 +103,9 @@ TEST_F(AnimatorFixture, TriggersStayLatchedUntilATransitionTakesThem)
 {
 	const std::vector<TriggerCase> cases = {
 		{"taken at once", [](Animator& a) { a.SetTrigger("Work"); }, Frame, nullptr, 0.0F, "Busy", false, false},
-		{"waits for the exit time of the next loop", nullptr, 0.625F, [](Animator& a) { a.SetTrigger("Wave"); }, 0.75F,
-			"Idle", true, false},
-		{"taken at that exit time", nullptr, 0.625F, [](Animator& a) { a.SetTrigger("Wave"); }, 0.875F, "Hit", false,
-			false},
+		{"waits for the exit time of the next loop", nullptr, 0.625F, [](Animator& a) { a.SetTrigger("Wave"); }, 0.75F, "Idle",
+			true, false},
+		{"taken at that exit time", nullptr, 0.625F, [](Animator& a) { a.SetTrigger("Wave"); }, 0.875F, "Hit", false, false},
 		{"reset before it is taken", nullptr, 0.625F,
 			[](Animator& a) {
 				a.SetTrigger("Wave");
@@ -360,10 +359,11 @@ TEST(AnimatorCurveTargets, AClipDrivesTheNodeItsPathNamesAfterEveryChangeToTheTr
 				r.spare.SetName("Door");
 			},
 			false, true},
-		{"a second door put first", [](Rig& r) {
-			 r.spare.SetName("Door");
-			 r.spare.transform().SetAsFirstSibling();
-		 },
+		{"a second door put first",
+			[](Rig& r) {
+				r.spare.SetName("Door");
+				r.spare.transform().SetAsFirstSibling();
+			},
 			false, true},
 		{"the door moved out of the cab", [](Rig& r) { r.door.transform().SetParent(&r.bus.transform()); }, false, false},
 		// Nothing is written to a node once it is gone (the sanitized build catches a write to freed memory).

@@ -119,9 +119,9 @@ TEST(SpritePixels, AnyOtherPixelInTheMiddleOrItsRingLeavesItWithoutAColour)
 		std::uint8_t channel;
 		std::uint8_t value;
 	};
-	for (const Case& c : {Case{"a middle pixel of another colour", 9, 10, 0, 201}, Case{"a middle pixel half see-through", 13, 13, 3, 128},
-			 Case{"the ring's left column", 5, 9, 1, 0}, Case{"the ring's bottom row", 9, 14, 2, 7},
-			 Case{"the ring's top-right corner", 14, 5, 0, 0}}) {
+	for (const Case& c : {Case{"a middle pixel of another colour", 9, 10, 0, 201},
+			 Case{"a middle pixel half see-through", 13, 13, 3, 128}, Case{"the ring's left column", 5, 9, 1, 0},
+			 Case{"the ring's bottom row", 9, 14, 2, 7}, Case{"the ring's top-right corner", 14, 5, 0, 0}}) {
 		SCOPED_TRACE(c.what);
 		std::vector<std::uint8_t> rgba = Panel();
 		rgba[static_cast<std::size_t>((c.y * 20 + c.x) * 4 + c.channel)] = c.value;

@@ -51,9 +51,15 @@ TEST(LayoutWhenChanged, EveryChangeTheLayoutReadsMovesTheElementsAtTheNextPass)
 	const Case cases[] = {
 		// Row 40..1040, content 3 * 200 = 600 wide from 240.
 		{"nothing", [](Board&) {}, {980, 240, 440, 640}},
-		{"the window shrank to half", [](Board& b) { b.scene.ui().SetScreenSize({540, 960}); },
+		{"the window shrank to half",
+			[](Board& b) {
+				b.scene.ui().SetScreenSize({540, 960});
+			},
 			{490, 120, 220, 320}},
-		{"the reference resolution doubled", [](Board& b) { b.scene.ui().SetReferenceResolution({2160, 3840}); },
+		{"the reference resolution doubled",
+			[](Board& b) {
+				b.scene.ui().SetReferenceResolution({2160, 3840});
+			},
 			{1030, 390, 490, 590}},
 		{"a button widened", [](Board& b) { b.items[0]->SetWidth(400); }, {980, 140, 540, 740}},
 		{"a button hidden", [](Board& b) { b.items[1]->gameObject().SetActive(false); }, {980, 340, 440, 540}},
@@ -65,8 +71,15 @@ TEST(LayoutWhenChanged, EveryChangeTheLayoutReadsMovesTheElementsAtTheNextPass)
 				b.items[0]->SetAnchoredPosition({-400, 0});
 			},
 			{980, 40, 440, 640}},
-		{"the badge re-anchored", [](Board& b) { b.badge.SetAnchors({0, 1}, {0, 1}); }, {-100, 240, 440, 640}},
-		{"the badge moved by its transform", [](Board& b) { b.badge.transform().Translate({-30, 0, 0}); },
+		{"the badge re-anchored",
+			[](Board& b) {
+				b.badge.SetAnchors({0, 1}, {0, 1});
+			},
+			{-100, 240, 440, 640}},
+		{"the badge moved by its transform",
+			[](Board& b) {
+				b.badge.transform().Translate({-30, 0, 0});
+			},
 			{950, 240, 440, 640}},
 		// A move alone re-lays nothing else, but the next pass must still adopt it: the canvas growing later
 		// keeps the badge where it was moved to from its corner.
@@ -78,7 +91,10 @@ TEST(LayoutWhenChanged, EveryChangeTheLayoutReadsMovesTheElementsAtTheNextPass)
 			},
 			{1015, 390, 490, 590}},
 		{"a button moved by its transform goes back into its row",
-			[](Board& b) { b.items[1]->transform().Translate({-30, 0, 0}); }, {980, 240, 440, 640}},
+			[](Board& b) {
+				b.items[1]->transform().Translate({-30, 0, 0});
+			},
+			{980, 240, 440, 640}},
 		{"a button moved in a row that is then re-spaced",
 			[](Board& b) {
 				b.items[1]->transform().Translate({-30, 0, 0});

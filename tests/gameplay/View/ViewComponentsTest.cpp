@@ -67,9 +67,13 @@ TEST(LookingAtCamera, FacesTheCameraAgainAfterEveryTurnAroundIt)
 		std::function<void(Rig&)> turn;
 	} cases[] = {
 		{"nothing", [](Rig&) {}},
-		{"the animal turned", [](Rig& r) { r.animal.transform().Rotate({0, 45, 0}); }},
+		{"the animal turned",
+			[](Rig& r) {
+				r.animal.transform().Rotate({0, 45, 0});
+			}},
 		{"the camera turned", [](Rig& r) { r.eye.transform().SetRotation(engine::math::Euler(35, -10, 0)); }},
-		{"the bubble turned by something else", [](Rig& r) { r.bubble.transform().SetLocalRotation(engine::math::Euler(0, 0, 90)); }},
+		{"the bubble turned by something else",
+			[](Rig& r) { r.bubble.transform().SetLocalRotation(engine::math::Euler(0, 0, 90)); }},
 		{"the bubble moved under another parent",
 			[](Rig& r) {
 				engine::GameObject& bus = r.runtime.CreateGameObject("Bus");

@@ -29,14 +29,29 @@ public:
 	void SetTrigger(int id) { SetParameter(id, {}, AnimatorParameterType::Trigger, 1.0F); }
 	void ResetTrigger(std::string_view name) { SetParameter(AnimatorHash(name), name, AnimatorParameterType::Trigger, 0.0F); }
 	void ResetTrigger(int id) { SetParameter(id, {}, AnimatorParameterType::Trigger, 0.0F); }
-	void SetBool(std::string_view name, bool value) { SetParameter(AnimatorHash(name), name, AnimatorParameterType::Bool, value ? 1.0F : 0.0F); }
+	void SetBool(std::string_view name, bool value)
+	{
+		SetParameter(AnimatorHash(name), name, AnimatorParameterType::Bool, value ? 1.0F : 0.0F);
+	}
 	void SetBool(int id, bool value) { SetParameter(id, {}, AnimatorParameterType::Bool, value ? 1.0F : 0.0F); }
-	void SetFloat(std::string_view name, float value) { SetParameter(AnimatorHash(name), name, AnimatorParameterType::Float, value); }
+	void SetFloat(std::string_view name, float value)
+	{
+		SetParameter(AnimatorHash(name), name, AnimatorParameterType::Float, value);
+	}
 	void SetFloat(int id, float value) { SetParameter(id, {}, AnimatorParameterType::Float, value); }
-	[[nodiscard]] bool GetBool(std::string_view name) const { return GetParameter(AnimatorHash(name), name, AnimatorParameterType::Bool) != 0.0F; }
+	[[nodiscard]] bool GetBool(std::string_view name) const
+	{
+		return GetParameter(AnimatorHash(name), name, AnimatorParameterType::Bool) != 0.0F;
+	}
 	[[nodiscard]] bool GetBool(int id) const { return GetParameter(id, {}, AnimatorParameterType::Bool) != 0.0F; }
-	[[nodiscard]] float GetFloat(std::string_view name) const { return GetParameter(AnimatorHash(name), name, AnimatorParameterType::Float); }
-	[[nodiscard]] bool IsTriggerSet(std::string_view name) const { return GetParameter(AnimatorHash(name), name, AnimatorParameterType::Trigger) != 0.0F; }
+	[[nodiscard]] float GetFloat(std::string_view name) const
+	{
+		return GetParameter(AnimatorHash(name), name, AnimatorParameterType::Float);
+	}
+	[[nodiscard]] bool IsTriggerSet(std::string_view name) const
+	{
+		return GetParameter(AnimatorHash(name), name, AnimatorParameterType::Trigger) != 0.0F;
+	}
 
 	/// Jumps to `state` at `normalisedTime` (0 = its start, 1 = one clip length), dropping any running
 	/// transition. Only layer 0 exists (-1 means the same).

@@ -75,8 +75,8 @@ private:
 		_keptAsideKey = _key + ".unreadable-" + engine::Clock::FormatLocal(_clock.UtcNow(), 0);
 		_store.SetString(_keptAsideKey, text);
 		_store.Save();
-		engine::Log::Error("The stored \"" + _key + "\" cannot be read (" + problem + "); it is kept under \"" +
-			_keptAsideKey + "\" and the game starts from the defaults");
+		engine::Log::Error("The stored \"" + _key + "\" cannot be read (" + problem + "); it is kept under \"" + _keptAsideKey +
+			"\" and the game starts from the defaults");
 	}
 
 	engine::PreferenceStore& _store;
