@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include "PairBook.h"
+
 #include <gtest/gtest.h>
 #include <array>
 #include <cmath>
@@ -19,32 +21,8 @@ namespace {
 
 using engine::Collider;
 using engine::Vector3;
-using PairSet = std::set<std::pair<const Collider*, const Collider*>>;
-
-// Keeps the set of touching collider pairs that the callbacks describe, each pair once.
-class PairBook final : public engine::Component {
-public:
-	explicit PairBook(PairSet& pairs) : _pairs(pairs) {}
-
-protected:
-	void OnTriggerEnter(Collider& other) override
-	{
-		const Collider* self = &gameObject().GetComponent<Collider>();
-		if (self < &other) {
-			EXPECT_TRUE(_pairs.insert({self, &other}).second) << "enter for a pair already inside";
-		}
-	}
-	void OnTriggerExit(Collider& other) override
-	{
-		const Collider* self = &gameObject().GetComponent<Collider>();
-		if (self < &other) {
-			EXPECT_EQ(_pairs.erase({self, &other}), 1U) << "exit for a pair never entered";
-		}
-	}
-
-private:
-	PairSet& _pairs;
-};
+using PhysicsTest::PairBook;
+using PhysicsTest::PairSet;
 
 // Hundreds of boxes and balls of every size, turned every way, compared with plain loops over all of them.
 class BroadPhaseContract : public ::testing::Test {

@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include "PairBook.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -178,33 +180,8 @@ TEST(PhysicsRestingPairs, ChangesToStillCollidersReachTheNextStep)
 	}
 }
 
-using PairSet = std::set<std::pair<const Collider*, const Collider*>>;
-
-// Keeps the touching pairs that the callbacks describe, each pair once.
-class PairBook final : public engine::Component {
-public:
-	explicit PairBook(PairSet& pairs) : _pairs(pairs) {}
-
-protected:
-	void OnTriggerEnter(Collider& other) override
-	{
-		const Collider* self = &gameObject().GetComponent<Collider>();
-		EXPECT_NE(self, &other) << "a collider touched itself";
-		if (self < &other) {
-			EXPECT_TRUE(_pairs.insert({self, &other}).second) << "enter for a pair already inside";
-		}
-	}
-	void OnTriggerExit(Collider& other) override
-	{
-		const Collider* self = &gameObject().GetComponent<Collider>();
-		if (self < &other) {
-			EXPECT_EQ(_pairs.erase({self, &other}), 1U) << "exit for a pair never entered";
-		}
-	}
-
-private:
-	PairSet& _pairs;
-};
+using PhysicsTest::PairBook;
+using PhysicsTest::PairSet;
 
 // A crowded field of still things under a few pens, with animals walking through it; every few steps one
 // still thing changes in one of the ways above, and the contacts are compared with a loop over every pair.
