@@ -36,8 +36,10 @@ progress = {"EconomyData": {"Coins": 200, "Stars": 0}, "IsFirstLoad": False, "Is
 json.dump({"Progress": json.dumps(progress)}, open(sys.argv[1], "w"))
 PY
 
+# The click waits until the loading curtain has surely lifted: the lobby's loading counts frames, and on a busy
+# machine each frame is longer, so the curtain stays for more game time; an early click lands on the curtain.
 cat >"$work/shot.script" <<SCRIPT
-wait 4
+wait 7
 click PlayButton
 wait 8
 tap-object Pig_First0

@@ -15,11 +15,13 @@ take_lobby_shots() {
   # Four quests built, the tutorial seen; for the out-of-lives screen no heart is left.
   local built='"QuestSaveData":{"CompletedQuests":{"lobby.1.1":0,"lobby.1.2":1,"lobby.1.3":2,"lobby.2.1":3}}'
   local common='"IsFirstLoad":false,"IsAcceptedGDPR":true,"TutorialData":{"IsGameTutorialShowed":true,"IsLobbyTutorialShowed":true}'
+  # A click waits until the loading curtain has surely lifted: the lobby's loading counts frames, and on a busy
+  # machine each frame is longer, so the curtain stays for more game time; an early click lands on the curtain.
   shoot lobby "{\"EconomyData\":{\"Coins\":120,\"Stars\":5},$built,$common}" "wait 4"
-  shoot quests "{\"EconomyData\":{\"Coins\":120,\"Stars\":5},$built,$common}" "wait 4
+  shoot quests "{\"EconomyData\":{\"Coins\":120,\"Stars\":5},$built,$common}" "wait 7
 click QuestButton
 wait 1.2"
-  shoot out_of_lives "{\"EconomyData\":{\"Coins\":120,\"Stars\":5},$built,\"HealthData\":{\"Count\":0,\"LastCloseTime\":\"$now\",\"RemainingTimeForNextHeart\":1500.0},$common}" "wait 4
+  shoot out_of_lives "{\"EconomyData\":{\"Coins\":120,\"Stars\":5},$built,\"HealthData\":{\"Count\":0,\"LastCloseTime\":\"$now\",\"RemainingTimeForNextHeart\":1500.0},$common}" "wait 7
 click PlayButton
 wait 1.2"
 }
