@@ -1,23 +1,15 @@
 #include "engine/GameObject.h"
-#include "engine/Runtime.h"
 #include "engine/UiSystem.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "sdl/WindowBackend.h"
+#include "window/WindowSteps.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <unistd.h>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -26,13 +18,13 @@ using engine::Vector2;
 
 // An overlay that stands still is copied from what was drawn of it before; whatever changes in it must show
 // at once. Each step changes one thing in a settled overlay, lets it settle again and looks at the window.
-class OverlayCache : public ::testing::Test {
+class OverlayCache : public testing::window::WindowSteps {
 protected:
 	void SetUp() override
 	{
-		const char* display = std::getenv("DISPLAY");
-		if (display == nullptr || *display == '\0')
-			GTEST_SKIP() << "no X display (the test suite runs this one under a virtual X server)";
+		WindowSteps::SetUp();
+		if (IsSkipped())
+			return;
 		engine::GameObject& canvas = runtime.CreateGameObject("Canvas");
 		engine::RectTransform::Ensure(canvas);
 		canvas.AddComponent<engine::Canvas>();
@@ -59,45 +51,11 @@ protected:
 		return object;
 	}
 
-	// Runs the window; before each step the change is made, then a few frames pass (the overlay settles into
-	// its copy) and the window is saved and checked.
-	void Run(const std::vector<std::pair<std::function<void()>, std::function<void()>>>& steps)
-	{
-		const std::filesystem::path shot =
-			std::filesystem::temp_directory_path() / ("overlay_cache_" + std::to_string(::getpid()) + ".png");
-		std::size_t step = 0;
-		int frame = 0;
-		constexpr int SettleFrames = 4;
-		const int code = engine::sdl::RunWindowed(runtime, engine::sdl::WindowOptions{}, [&] {
-			if (++frame % SettleFrames != 0)
-				return true;
-			if (step > 0) {
-				if (!engine::sdl::SaveScreenshot(shot.string()))
-					return false;
-				window = engine::Texture::LoadPng(shot.string());
-				if (!window)
-					return false;
-				steps[step - 1].second();
-			}
-			if (step == steps.size())
-				return false;
-			steps[step++].first();
-			return true;
-		});
-		std::filesystem::remove(shot);
-		ASSERT_EQ(0, code) << "the window did not open";
-		EXPECT_EQ(steps.size(), step) << "the run ended early";
-	}
-
 	// The window's colour at the centre of an element's rectangle, or offset from its bottom-left corner.
 	Color At(const engine::GameObject& object) const
 	{
 		const engine::Rect rect = object.GetComponent<engine::RectTransform>().screenRect();
 		return Pixel(rect.x + rect.width * 0.5F, rect.y + rect.height * 0.5F);
-	}
-	Color Pixel(float x, float y) const
-	{
-		return window->PixelAt(static_cast<int>(x), window->height() - 1 - static_cast<int>(y));
 	}
 	// How many pixels in the element's rectangle are nearly white.
 	int BrightIn(const engine::GameObject& object) const
@@ -112,18 +70,9 @@ protected:
 		return count;
 	}
 
-	static void ExpectColour(const Color& expected, const Color& seen, const char* what)
-	{
-		EXPECT_NEAR(expected.r, seen.r, 0.02F) << what;
-		EXPECT_NEAR(expected.g, seen.g, 0.02F) << what;
-		EXPECT_NEAR(expected.b, seen.b, 0.02F) << what;
-	}
-
-	engine::Runtime runtime;
 	engine::GameObject* box = nullptr;
 	engine::GameObject* panel = nullptr;
 	engine::GameObject* label = nullptr;
-	std::shared_ptr<engine::Texture> window;
 };
 
 TEST_F(OverlayCache, WhatChangesInASettledOverlayShowsAtOnce)

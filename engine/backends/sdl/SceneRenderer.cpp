@@ -6,8 +6,10 @@
 #include "engine/Runtime.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -139,7 +141,8 @@ bool SceneRenderer::Initialise(bool gles)
 		!_albedoMeshShader.Build("albedo mesh", albedo + MeshVertex, albedo + MeshFragment, gles) ||
 		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
 		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles) ||
-		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles))
+		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles) ||
+		!_cache.Initialise(gles))
 		return false;
 	glGenBuffers(1, &_instanceBuffer);
 	glGenVertexArrays(1, &_billboardArray);
@@ -166,21 +169,85 @@ SceneRenderer::~SceneRenderer()
 	glDeleteBuffers(1, &_instanceBuffer);
 }
 
-void SceneRenderer::DrawOpaque(Runtime& runtime, const Vector2& size)
+// A view that repeats the last frame's (the lobby while the player looks, a paused level) is copied from the
+// cache rather than drawn again: the software rasteriser fills a pixel of a copy for less than one of the farm.
+void SceneRenderer::DrawView(
+	Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats, bool cacheable)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
-	const Color background = camera ? camera->backgroundColor() : runtime.render().skyColor();
-	glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+	const RenderModel& model = runtime.render();
+	const Color background = camera ? camera->backgroundColor() : model.skyColor();
+	const auto width = static_cast<GLsizei>(size.x);
+	const auto height = static_cast<GLsizei>(size.y);
+	Matrix4 viewProjection{1.0F};
+	if (camera != nullptr) {
+		viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+		PrepareMeshes(runtime, camera->transform().position());
+		PrepareShadows(runtime);
+	} else {
+		_meshRenderers.clear();
+		_batcher.Build(_meshRenderers, Vector3{});
+		_instanceData.clear();
+		_shadows.clear();
+	}
+	SignScene(model, size, background, viewProjection);
+	const Matrix4* view = camera ? &viewProjection : nullptr;
+	// A view of nothing but its clear colour is cheaper cleared than copied.
+	const bool empty = _batcher.batches().empty() && _shadows.empty();
+	switch (_cache.Decide(inViewRepeats, cacheable && !empty)) {
+	case SceneCache::Step::Copy: _cache.Copy(); return;
+	case SceneCache::Step::Fill:
+		if (_cache.BeginFill(width, height)) {
+			glViewport(0, 0, width, height);
+			DrawScene(model, background, view);
+			inView();
+			_cache.EndFill();
+			_cache.Copy();
+			return;
+		}
+		break;
+	case SceneCache::Step::Draw: break;
+	}
+	glViewport(0, 0, width, height);
+	DrawScene(model, background, view);
+	inView();
+}
+
+// Everything the scene's pixels depend on: the view, the light, every batch's look and instances, the shadows.
+// Meshes and textures are named by their content keys and ids, which change with what they hold.
+void SceneRenderer::SignScene(
+	const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection)
+{
+	_cache.BeginSignature();
+	_cache.Sign(size);
+	_cache.Sign(background);
+	_cache.Sign(viewProjection);
+	_cache.Sign(model.light());
+	_cache.Sign(model.ambientColor());
+	for (const MeshBatch& batch : _batcher.batches()) {
+		const std::uint64_t keys[3] = {
+			batch.mesh->contentKey(), batch.albedo ? batch.albedo->id() : 0, batch.detail ? batch.detail->id() : 0};
+		_cache.Sign(keys, 3);
+		_cache.Sign(batch.albedoTransform);
+		_cache.Sign(batch.detailTransform);
+		const std::size_t span[3] = {batch.first, batch.count, batch.translucent ? 1U : 0U};
+		_cache.Sign(span, 3);
+	}
+	_cache.Sign(_instanceData.data(), _instanceData.size());
+	_cache.Sign(_shadows.data(), _shadows.size());
+}
+
+void SceneRenderer::DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection)
+{
 	glDisable(GL_SCISSOR_TEST);
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	glDepthMask(GL_TRUE);
 	glClearColor(background.r, background.g, background.b, 1.0F);
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-	if (camera == nullptr)
+	if (viewProjection == nullptr)
 		return;
-	const Matrix4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-	DrawMeshes(runtime, viewProjection, camera->transform().position());
-	DrawShadows(runtime, viewProjection);
+	DrawMeshes(model, *viewProjection);
+	DrawShadows(*viewProjection);
 }
 
 bool SceneRenderer::HasParticles(Runtime& runtime)
@@ -210,15 +277,10 @@ void SceneRenderer::SetUpMeshShader(const GlShader& shader, const RenderModel& m
 	glUniform3f(shader.Uniform("uAmbient"), model.ambientColor().r, model.ambientColor().g, model.ambientColor().b);
 }
 
-// The instances of every batch go up in one buffer; each batch points its mesh's per-instance attributes at
-// its own stretch of it and is drawn with one call.
-void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection, const Vector3& eye)
+void SceneRenderer::PrepareMeshes(Runtime& runtime, const Vector3& eye)
 {
-	const RenderModel& model = runtime.render();
-	model.CollectMeshRenderers(_meshRenderers);
+	runtime.render().CollectMeshRenderers(_meshRenderers);
 	_batcher.Build(_meshRenderers, eye);
-	if (_batcher.batches().empty())
-		return;
 	_instanceData.clear();
 	for (const MeshInstance& instance : _batcher.instances()) {
 		InstanceData data{};
@@ -229,6 +291,14 @@ void SceneRenderer::DrawMeshes(Runtime& runtime, const Matrix4& viewProjection, 
 		std::copy_n(color, 4, data.color);
 		_instanceData.push_back(data);
 	}
+}
+
+// The instances of every batch go up in one buffer; each batch points its mesh's per-instance attributes at
+// its own stretch of it and is drawn with one call.
+void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProjection)
+{
+	if (_batcher.batches().empty())
+		return;
 	glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
 	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceData.size() * sizeof(InstanceData)), _instanceData.data(),
 		GL_STREAM_DRAW);
@@ -299,9 +369,9 @@ void SceneRenderer::PointInstanceAttributes(std::size_t offset)
 	attribute(11, 4, offsetof(InstanceData, color));
 }
 
-void SceneRenderer::DrawShadows(Runtime& runtime, const Matrix4& viewProjection)
+void SceneRenderer::PrepareShadows(Runtime& runtime)
 {
-	std::vector<BillboardVertex>& vertices = _billboards;
+	std::vector<BillboardVertex>& vertices = _shadows;
 	vertices.clear();
 	runtime.render().CollectDecals(_decals);
 	for (DecalProjector* decal : _decals) {
@@ -318,7 +388,11 @@ void SceneRenderer::DrawShadows(Runtime& runtime, const Matrix4& viewProjection)
 		for (int index : {0, 1, 2, 0, 2, 3})
 			vertices.push_back(corners[index]);
 	}
-	DrawBillboards(vertices, _resources.white(), viewProjection, true);
+}
+
+void SceneRenderer::DrawShadows(const Matrix4& viewProjection)
+{
+	DrawBillboards(_shadows, _resources.white(), viewProjection, true);
 }
 
 void SceneRenderer::DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up)

@@ -1,10 +1,12 @@
 #pragma once
 #include "GlResources.h"
 #include "GlShader.h"
+#include "SceneCache.h"
 
 #include "engine/Math.h"
 #include "engine/render/MeshBatcher.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -28,8 +30,10 @@ public:
 	~SceneRenderer();
 
 	/// Clears to the camera's background (or the sky colour) and draws the meshes and shadows into a
-	/// viewport of `size` pixels.
-	void DrawOpaque(Runtime& runtime, const Vector2& size);
+	/// viewport of `size` pixels, then calls `inView` to draw what else stands in the 3D view (the camera
+	/// canvases). A view that repeats the last frame's (its scene the same and `inViewRepeats`) is copied from
+	/// a cache; `cacheable` false (something drawn later tests the view's depth) draws it in any case.
+	void DrawView(Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats, bool cacheable);
 	/// Whether DrawTransparent has any particle to draw this frame.
 	[[nodiscard]] bool HasParticles(Runtime& runtime);
 	/// Draws the particles over what is there, then frees GPU copies whose source is gone.
@@ -49,10 +53,14 @@ private:
 		float color[4];
 	};
 
-	void DrawMeshes(Runtime& runtime, const Matrix4& viewProjection, const Vector3& eye);
+	void PrepareMeshes(Runtime& runtime, const Vector3& eye);
+	void PrepareShadows(Runtime& runtime);
+	void SignScene(const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
+	void DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection);
+	void DrawMeshes(const RenderModel& model, const Matrix4& viewProjection);
 	static void SetUpMeshShader(const GlShader& shader, const RenderModel& model, const Matrix4& viewProjection);
 	static void PointInstanceAttributes(std::size_t offset);
-	void DrawShadows(Runtime& runtime, const Matrix4& viewProjection);
+	void DrawShadows(const Matrix4& viewProjection);
 	void DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up);
 	void DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection, bool soft);
 
@@ -61,8 +69,10 @@ private:
 	std::vector<ParticleSystem*> _particleSystems;
 	std::vector<DecalProjector*> _decals;
 	std::vector<BillboardVertex> _billboards;
+	std::vector<BillboardVertex> _shadows;
 	MeshBatcher _batcher;
 	std::vector<InstanceData> _instanceData;
+	SceneCache _cache;
 
 	GlResources _resources;
 	GlShader _meshShader;

@@ -167,18 +167,30 @@ UiRenderer::~UiRenderer()
 		glDeleteTextures(1, &_cacheTexture);
 }
 
-void UiRenderer::DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
-	const SpriteLibrary& sprites, GlResources& resources, bool writeDepth)
+bool UiRenderer::PrepareCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+	const SpriteLibrary& sprites, GlResources& resources)
 {
 	_screen = screen;
-	DrawGroup(items, true, writeDepth, scale, sprites, resources);
+	BuildGroup(items, true, scale, sprites, resources);
+	const bool repeats = _vertices.size() == _lastCameraVertices.size() && _runs == _lastCameraRuns &&
+		(_vertices.empty() ||
+			std::memcmp(_vertices.data(), _lastCameraVertices.data(), _vertices.size() * sizeof(UiVertex)) == 0);
+	if (!repeats) {
+		// Copies into the capacity kept from earlier frames.
+		_lastCameraVertices = _vertices;
+		_lastCameraRuns = _runs;
+	}
+	return repeats;
 }
+
+void UiRenderer::DrawCameraCanvases(bool writeDepth) { DrawBuiltGroup(true, writeDepth); }
 
 void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
 	const SpriteLibrary& sprites, GlResources& resources)
 {
 	_screen = screen;
-	DrawGroup(items, false, false, scale, sprites, resources);
+	BuildGroup(items, false, scale, sprites, resources);
+	DrawBuiltGroup(false, false);
 	// The overlays end the frame's UI.
 	_layouts.ForgetUnused();
 	// Pictures redrawn for a new pixel scale leave their old atlas behind: forget what was read from it.
@@ -190,8 +202,8 @@ void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector
 
 // Items on one canvas plane share their depth, so colours go down in list order with depth writes off
 // (no item can fight the one under it), and the plane's depth is written afterwards in one go.
-void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale,
-	const SpriteLibrary& sprites, GlResources& resources)
+void UiRenderer::BuildGroup(
+	const std::vector<UiDrawItem>& items, bool inScene, float scale, const SpriteLibrary& sprites, GlResources& resources)
 {
 	_batch = Batch{};
 	_runStart = 0;
@@ -208,6 +220,10 @@ void UiRenderer::DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, b
 			DrawImage(item, scale, sprites, resources);
 	}
 	EndRun();
+}
+
+void UiRenderer::DrawBuiltGroup(bool inScene, bool writeDepth)
+{
 	if (_runs.empty())
 		return;
 	glViewport(0, 0, static_cast<GLsizei>(_screen.x), static_cast<GLsizei>(_screen.y));

@@ -41,11 +41,15 @@ public:
 	bool Initialise(bool gles, const FontFiles& fonts);
 	~UiRenderer();
 
-	/// Draws the camera-space items of the list. `scale` is the UI scale factor (pixels per canvas unit),
-	/// which nine-slice borders follow. With `writeDepth` false the planes are left out of the depth buffer,
-	/// which only matters when something drawn later (particles) is tested against them.
-	void DrawCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
-		const SpriteLibrary& sprites, GlResources& resources, bool writeDepth);
+	/// Lays out the camera-space items of the list for DrawCameraCanvases, and says whether they come out as
+	/// they did the frame before. `scale` is the UI scale factor (pixels per canvas unit), which nine-slice
+	/// borders follow.
+	bool PrepareCameraCanvases(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+		const SpriteLibrary& sprites, GlResources& resources);
+	/// Draws the camera-space items laid out by PrepareCameraCanvases. With `writeDepth` false the planes are
+	/// left out of the depth buffer, which only matters when something drawn later (particles) is tested
+	/// against them.
+	void DrawCameraCanvases(bool writeDepth);
 	/// Draws the overlay items of the list (and camera-space ones whose camera is gone) on top.
 	void DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale, const SpriteLibrary& sprites,
 		GlResources& resources);
@@ -83,8 +87,9 @@ private:
 		bool operator==(const Run&) const = default;
 	};
 
-	void DrawGroup(const std::vector<UiDrawItem>& items, bool inScene, bool writeDepth, float scale, const SpriteLibrary& sprites,
-		GlResources& resources);
+	void BuildGroup(
+		const std::vector<UiDrawItem>& items, bool inScene, float scale, const SpriteLibrary& sprites, GlResources& resources);
+	void DrawBuiltGroup(bool inScene, bool writeDepth);
 	void DrawRuns(bool depthOnly);
 	// The overlays: straight to the screen, or through the cache of an unchanged frame.
 	void DrawOverlayRuns();
@@ -148,6 +153,9 @@ private:
 	// The overlay cache: last frame's overlay vertices and runs, and whether the texture holds them drawn
 	// (premultiplied by their alpha, so that copying it over the scene gives what drawing them would).
 	std::vector<UiVertex> _lastVertices;
+	// The camera canvases as laid out the frame before, to tell whether the 3D view repeats.
+	std::vector<UiVertex> _lastCameraVertices;
+	std::vector<Run> _lastCameraRuns;
 	std::vector<Run> _lastRuns;
 	bool _cacheHolds = false;
 	GLuint _cacheTexture = 0;

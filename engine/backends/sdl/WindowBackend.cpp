@@ -146,10 +146,13 @@ void DrawFrame(Session& session)
 	const std::vector<UiDrawItem>& items = runtime.ui().CollectDrawList();
 	const float scale = runtime.ui().scaleFactor();
 	const SpriteLibrary& sprites = runtime.render().sprites();
-	session.scene.DrawOpaque(runtime, session.drawable);
-	// A canvas plane's depth is there for particles in front of it; a frame without them skips that pass.
-	session.ui.DrawCameraCanvases(
-		items, session.drawable, scale, sprites, session.scene.resources(), session.scene.HasParticles(runtime));
+	// A canvas plane's depth is there for particles in front of it; a frame without them skips that pass, and
+	// may copy the whole 3D view from the last frame's when nothing in it changed.
+	const bool particles = session.scene.HasParticles(runtime);
+	const bool canvasesRepeat =
+		session.ui.PrepareCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources());
+	session.scene.DrawView(
+		runtime, session.drawable, [&] { session.ui.DrawCameraCanvases(particles); }, canvasesRepeat, !particles);
 	session.scene.DrawTransparent(runtime);
 	session.ui.DrawOverlays(items, session.drawable, scale, sprites, session.scene.resources());
 }

@@ -1,0 +1,80 @@
+#pragma once
+#include "GlShader.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace engine::sdl {
+
+/// The 3D view as last drawn (the scene and the canvases in it), kept off screen so that a frame showing the same
+/// view copies it instead of drawing it again. What the view's pixels depend on is written into a signature each
+/// frame; the view is drawn straight to the screen while it changes, into the cache on the first frame that
+/// repeats it, and copied from the cache on the frames after, until it changes again. Only colours are copied:
+/// a frame that draws something tested against the view's depth afterwards (particles) does not use the cache.
+class SceneCache final {
+public:
+	enum class Step {
+		/// The view changed (or cannot be cached): draw it to the screen.
+		Draw,
+		/// The view repeats the last frame's: draw it between BeginFill and EndFill, then Copy.
+		Fill,
+		/// The cache holds this very view: Copy it.
+		Copy,
+	};
+
+	SceneCache() = default;
+	~SceneCache();
+	SceneCache(const SceneCache&) = delete;
+	SceneCache& operator=(const SceneCache&) = delete;
+
+	/// Builds the copying program; false (with the driver's message in the log) when the GPU refuses it.
+	bool Initialise(bool gles);
+
+	/// Starts this frame's signature.
+	void BeginSignature() { _signature.clear(); }
+	/// Adds `count` values to this frame's signature, byte for byte (types without padding only).
+	template <typename T>
+	void Sign(const T* values, std::size_t count)
+	{
+		const std::size_t at = _signature.size();
+		_signature.resize(at + sizeof(T) * count);
+		if (count > 0)
+			std::memcpy(_signature.data() + at, values, sizeof(T) * count);
+	}
+	template <typename T>
+	void Sign(const T& value)
+	{
+		Sign(&value, 1);
+	}
+	/// Compares this frame's signature with the last frame's and says what to do. `restSame` is whether
+	/// the parts of the view compared elsewhere repeat too; `cacheable` false draws this frame directly.
+	[[nodiscard]] Step Decide(bool restSame, bool cacheable);
+
+	/// Points drawing at the cache, sized `width` x `height`; false (draw to the screen instead, from now on)
+	/// when the driver refuses the off-screen buffers.
+	bool BeginFill(int width, int height);
+	/// Points drawing back at the screen; the cache now holds the view.
+	void EndFill();
+	/// Draws the cached colours over the whole screen.
+	void Copy();
+
+private:
+	bool Allocate(int width, int height);
+
+	std::vector<unsigned char> _signature;
+	std::vector<unsigned char> _lastSignature;
+	bool _holds = false;
+	bool _disabled = false;
+	GlShader _copy;
+	GLuint _emptyArray = 0;
+	GLuint _framebuffer = 0;
+	GLuint _colour = 0;
+	GLuint _depth = 0;
+	int _width = 0;
+	int _height = 0;
+};
+
+}
