@@ -89,7 +89,8 @@ bool FontAtlas::Load(const FontFiles& files)
 {
 	const std::vector<unsigned char> body = ReadFile(files.body);
 	if (body.empty()) {
-		Log::Error("No font for text: install the DejaVu fonts (fonts-dejavu-core), which provide " + std::string(BodyCandidates[0]));
+		Log::Error(
+			"No font for text: install the DejaVu fonts (fonts-dejavu-core), which provide " + std::string(BodyCandidates[0]));
 		return false;
 	}
 	std::vector<unsigned char> display = ReadFile(files.display);
@@ -98,7 +99,8 @@ bool FontAtlas::Load(const FontFiles& files)
 			"); titles and buttons use the body face");
 		display = body;
 	}
-	Log::Info("Text faces: display \"" + (files.display.empty() ? files.body : files.display) + "\", body \"" + files.body + "\"");
+	Log::Info(
+		"Text faces: display \"" + (files.display.empty() ? files.body : files.display) + "\", body \"" + files.body + "\"");
 
 	std::vector<unsigned char> pixels(static_cast<std::size_t>(AtlasSize) * AtlasSize);
 	stbtt_pack_context pack;
@@ -133,8 +135,8 @@ bool FontAtlas::Load(const FontFiles& files)
 				const stbtt_packedchar& b = packed[static_cast<std::size_t>(i)];
 				const float size = AtlasSize;
 				// Packed offsets have y down from the baseline; ours go up.
-				_faces[face].glyphs[codePoint] = GlyphQuad{b.xoff, -b.yoff2, b.xoff2, -b.yoff, b.x0 / size, b.y0 / size,
-					b.x1 / size, b.y1 / size, b.xadvance};
+				_faces[face].glyphs[codePoint] =
+					GlyphQuad{b.xoff, -b.yoff2, b.xoff2, -b.yoff, b.x0 / size, b.y0 / size, b.x1 / size, b.y1 / size, b.xadvance};
 			}
 		}
 	}

@@ -22,8 +22,8 @@ GLuint Compile(const std::string& name, GLenum stage, const std::string& source)
 	glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
 	std::vector<char> message(static_cast<std::size_t>(length > 0 ? length : 1));
 	glGetShaderInfoLog(shader, static_cast<GLsizei>(message.size()), nullptr, message.data());
-	Log::Error("The " + name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") + " shader does not compile: " +
-		message.data());
+	Log::Error(
+		"The " + name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") + " shader does not compile: " + message.data());
 	glDeleteShader(shader);
 	return 0;
 }

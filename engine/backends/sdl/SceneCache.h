@@ -14,6 +14,8 @@ namespace engine::sdl {
 /// frame; the view is drawn straight to the screen while it changes, into the cache on the first frame that
 /// repeats it, and copied from the cache on the frames after, until it changes again. Only colours are copied:
 /// a frame that draws something tested against the view's depth afterwards (particles) does not use the cache.
+/// The cache's depth has the usual 24 bits; a window with more (some drivers give 32) may show a copied view
+/// apart from a drawn one at a few edge pixels where two surfaces nearly meet.
 class SceneCache final {
 public:
 	enum class Step {

@@ -243,9 +243,7 @@ void SceneRenderer::DrawScene(const RenderModel& model, const Color& background,
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	glDepthMask(GL_TRUE);
 	glClearColor(background.r, background.g, background.b, 1.0F);
-	// The stencil is cleared with the depth it is packed with: a depth alone would be cleared around it.
-	glStencilMask(0xFF);
-	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 	if (viewProjection == nullptr)
 		return;
 	DrawMeshes(model, *viewProjection);

@@ -25,7 +25,8 @@ SdlAudioDevice::SdlAudioDevice(AudioSystem& audio) : _audio(audio)
 	wanted.callback = &SdlAudioDevice::Pull;
 	wanted.userdata = this;
 	SDL_AudioSpec obtained{};
-	_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+	_device =
+		SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
 	if (_device == 0) {
 		Log::Warning(std::string("No sound: no audio device can be opened (") + SDL_GetError() + ")");
 		return;

@@ -65,10 +65,6 @@ Window TryOpen(const WindowOptions& options, bool gles)
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
 	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-	// Asking for a stencil as well gets the usual packed 24-bit depth where a driver would otherwise choose
-	// 32 bits: the depth an off-screen buffer has too, so a view drawn there (the scene cache) comes out
-	// pixel for pixel as drawn on screen.
-	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 	Window result{nullptr, nullptr, gles};
 	result.window = SDL_CreateWindow("Farm Shuttle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
 		options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
