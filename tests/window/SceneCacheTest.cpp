@@ -19,8 +19,9 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-// A 3D view that stands still is copied from what was drawn of it before; whatever changes in it (a mesh, its
-// parent, its colour, the camera, a canvas standing in the view) must show at once.
+// A 3D view that stands still is copied from what was drawn of it before, with the overlays over it when they
+// stand still too; whatever changes (a mesh, its parent, its colour, the camera, a canvas standing in the view,
+// an overlay) must show at once.
 class SceneCache : public testing::window::WindowSteps {
 protected:
 	void SetUp() override
@@ -50,6 +51,16 @@ protected:
 		rect.SetAnchoredPosition({-200, 0});
 		image = &sign.AddComponent<engine::Image>();
 		image->SetColor(Color{0, 1, 0, 1});
+
+		engine::GameObject& overlayObject = runtime.CreateGameObject("Overlay");
+		engine::RectTransform::Ensure(overlayObject);
+		overlayObject.AddComponent<engine::Canvas>();
+		engine::GameObject& badge = runtime.CreateGameObject("Badge", &overlayObject.transform());
+		engine::RectTransform& badgeRect = engine::RectTransform::Ensure(badge);
+		badgeRect.SetSizeDelta({80, 80});
+		badgeRect.SetAnchoredPosition({200, 300});
+		overlay = &badge.AddComponent<engine::Image>();
+		overlay->SetColor(Color{1, 0, 1, 1});
 	}
 
 	// The window at the screen point of a world point.
@@ -58,17 +69,21 @@ protected:
 		const Vector3 point = camera->WorldToScreenPoint(world);
 		return Pixel(point.x, point.y);
 	}
-	[[nodiscard]] Color AtSign() const
+	[[nodiscard]] Color AtCentreOf(const engine::Image& picture) const
 	{
-		const engine::Rect rect = image->gameObject().GetComponent<engine::RectTransform>().screenRect();
+		const engine::Rect rect = picture.gameObject().GetComponent<engine::RectTransform>().screenRect();
 		return Pixel(rect.x + rect.width * 0.5F, rect.y + rect.height * 0.5F);
 	}
+	[[nodiscard]] Color AtSign() const { return AtCentreOf(*image); }
+	[[nodiscard]] Color AtBadge() const { return AtCentreOf(*overlay); }
 
 	static constexpr Color Background{0.1F, 0.2F, 0.3F, 1};
 	engine::Camera* camera = nullptr;
 	engine::GameObject* holder = nullptr;
 	std::shared_ptr<engine::Material> material;
 	engine::Image* image = nullptr;
+	// An overlay over the view: it is cached with the view while both stand still.
+	engine::Image* overlay = nullptr;
 };
 
 // The side facing the camera, lit: mostly the material's colour.
@@ -83,6 +98,14 @@ TEST_F(SceneCache, WhatChangesInASettledViewShowsAtOnce)
 			[&] {
 				EXPECT_TRUE(Reddish(At(centre))) << "the box at first";
 				ExpectColour(Color{0, 1, 0, 1}, AtSign(), "the sign in the view");
+				ExpectColour(Color{1, 0, 1, 1}, AtBadge(), "the overlay's badge");
+			}},
+		{[&] {
+			 overlay->SetColor(Color{0, 1, 1, 1});
+		 },
+			[&] {
+				ExpectColour(Color{0, 1, 1, 1}, AtBadge(), "the badge recoloured over a still view");
+				EXPECT_TRUE(Reddish(At(centre))) << "the still box under a changed overlay";
 			}},
 		{[&] {
 			 material->SetColor(Color{0, 0, 1, 1});

@@ -58,6 +58,7 @@ SceneCache::Step SceneCache::Decide(bool restSame, bool cacheable)
 		// Keeps both buffers' capacity: a steady view allocates nothing.
 		_signature.swap(_lastSignature);
 		_holds = false;
+		_holdsOverlays = false;
 		return Step::Draw;
 	}
 	if (_disabled || !cacheable)
@@ -108,6 +109,21 @@ void SceneCache::EndFill()
 {
 	glBindFramebuffer(GL_FRAMEBUFFER, 0);
 	_holds = true;
+	_holdsOverlays = false;
+}
+
+bool SceneCache::BeginOverlays()
+{
+	if (!_holds)
+		return false;
+	glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+	return true;
+}
+
+void SceneCache::EndOverlays()
+{
+	glBindFramebuffer(GL_FRAMEBUFFER, 0);
+	_holdsOverlays = true;
 }
 
 void SceneCache::Copy()

@@ -14,8 +14,9 @@ namespace engine::sdl {
 /// frame; the view is drawn straight to the screen while it changes, into the cache on the first frame that
 /// repeats it, and copied from the cache on the frames after, until it changes again. Only colours are copied:
 /// a frame that draws something tested against the view's depth afterwards (particles) does not use the cache.
-/// The cache's depth has the usual 24 bits; a window with more (some drivers give 32) may show a copied view
-/// apart from a drawn one at a few edge pixels where two surfaces nearly meet.
+/// When the overlays drawn over the view repeat as well, they are drawn into the cache too, and a frame that
+/// repeats both is one copy. The cache's depth has the usual 24 bits; a window with more (some drivers give 32) may show a copied
+/// view apart from a drawn one at a few edge pixels where two surfaces nearly meet.
 class SceneCache final {
 public:
 	enum class Step {
@@ -58,8 +59,15 @@ public:
 	/// Points drawing at the cache, sized `width` x `height`; false (draw to the screen instead, from now on)
 	/// when the driver refuses the off-screen buffers.
 	bool BeginFill(int width, int height);
-	/// Points drawing back at the screen; the cache now holds the view.
+	/// Points drawing back at the screen; the cache now holds the view (without overlays).
 	void EndFill();
+	/// Whether the cache holds the overlays too.
+	[[nodiscard]] bool holdsOverlays() const { return _holdsOverlays; }
+	/// Points drawing at the cache, which holds the view, to draw this frame's overlays over it; false when it
+	/// holds no view to draw them over.
+	bool BeginOverlays();
+	/// Points drawing back at the screen; the cache now holds the overlays too.
+	void EndOverlays();
 	/// Draws the cached colours over the whole screen.
 	void Copy();
 
@@ -69,6 +77,7 @@ private:
 	std::vector<unsigned char> _signature;
 	std::vector<unsigned char> _lastSignature;
 	bool _holds = false;
+	bool _holdsOverlays = false;
 	bool _disabled = false;
 	GlShader _copy;
 	GLuint _emptyArray = 0;

@@ -171,8 +171,9 @@ SceneRenderer::~SceneRenderer()
 
 // A view that repeats the last frame's (the lobby while the player looks, a paused level) is copied from the
 // cache rather than drawn again: the software rasteriser fills a pixel of a copy for less than one of the farm.
-void SceneRenderer::DrawView(
-	Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats, bool cacheable)
+// Overlays that repeat too are drawn into the cache once, so such a frame is a single copy.
+bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats,
+	bool cacheable, const std::function<void()>& overlays, bool overlaysRepeat)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
 	const RenderModel& model = runtime.render();
@@ -194,23 +195,27 @@ void SceneRenderer::DrawView(
 	const Matrix4* view = camera ? &viewProjection : nullptr;
 	// A view of nothing but its clear colour is cheaper cleared than copied.
 	const bool empty = _batcher.batches().empty() && _shadows.empty();
-	switch (_cache.Decide(inViewRepeats, cacheable && !empty)) {
-	case SceneCache::Step::Copy: _cache.Copy(); return;
-	case SceneCache::Step::Fill:
-		if (_cache.BeginFill(width, height)) {
+	const SceneCache::Step step = _cache.Decide(inViewRepeats, cacheable && !empty);
+	const bool fill =
+		step == SceneCache::Step::Fill || (step == SceneCache::Step::Copy && _cache.holdsOverlays() && !overlaysRepeat);
+	if (step != SceneCache::Step::Draw && (!fill || _cache.BeginFill(width, height))) {
+		if (fill) {
 			glViewport(0, 0, width, height);
 			DrawScene(model, background, view);
 			inView();
 			_cache.EndFill();
-			_cache.Copy();
-			return;
 		}
-		break;
-	case SceneCache::Step::Draw: break;
+		if (overlaysRepeat && !_cache.holdsOverlays() && _cache.BeginOverlays()) {
+			overlays();
+			_cache.EndOverlays();
+		}
+		_cache.Copy();
+		return _cache.holdsOverlays();
 	}
 	glViewport(0, 0, width, height);
 	DrawScene(model, background, view);
 	inView();
+	return false;
 }
 
 // Everything the scene's pixels depend on: the view, the light, every batch's look and instances, the shadows.

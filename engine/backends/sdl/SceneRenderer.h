@@ -33,7 +33,11 @@ public:
 	/// viewport of `size` pixels, then calls `inView` to draw what else stands in the 3D view (the camera
 	/// canvases). A view that repeats the last frame's (its scene the same and `inViewRepeats`) is copied from
 	/// a cache; `cacheable` false (something drawn later tests the view's depth) draws it in any case.
-	void DrawView(Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats, bool cacheable);
+	/// `overlays` draws what goes over the finished frame: in a cacheable frame whose overlays repeat
+	/// (`overlaysRepeat`) they are cached with the view. Returns whether the overlays are on screen already;
+	/// when not, the caller draws them at the end of the frame.
+	bool DrawView(Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats, bool cacheable,
+		const std::function<void()>& overlays, bool overlaysRepeat);
 	/// Whether DrawTransparent has any particle to draw this frame.
 	[[nodiscard]] bool HasParticles(Runtime& runtime);
 	/// Draws the particles over what is there, then frees GPU copies whose source is gone.

@@ -180,25 +180,37 @@ bool UiRenderer::PrepareCameraCanvases(const std::vector<UiDrawItem>& items, con
 		_lastCameraVertices = _vertices;
 		_lastCameraRuns = _runs;
 	}
+	// Kept aside while the overlays are laid out (swapped, so nothing is copied or allocated).
+	_cameraVertices.swap(_vertices);
+	_cameraRuns.swap(_runs);
 	return repeats;
 }
 
-void UiRenderer::DrawCameraCanvases(bool writeDepth) { DrawBuiltGroup(true, writeDepth); }
+void UiRenderer::DrawCameraCanvases(bool writeDepth)
+{
+	_cameraVertices.swap(_vertices);
+	_cameraRuns.swap(_runs);
+	DrawBuiltGroup(true, writeDepth);
+	_cameraVertices.swap(_vertices);
+	_cameraRuns.swap(_runs);
+}
 
-void UiRenderer::DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
+bool UiRenderer::PrepareOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale,
 	const SpriteLibrary& sprites, GlResources& resources)
 {
 	_screen = screen;
 	BuildGroup(items, false, scale, sprites, resources);
-	DrawBuiltGroup(false, false);
-	// The overlays end the frame's UI.
+	// Every text of the frame has been laid out by now.
 	_layouts.ForgetUnused();
 	// Pictures redrawn for a new pixel scale leave their old atlas behind: forget what was read from it.
 	if (_pixels.size() > 2 * _pixelsKept + 16) {
 		std::erase_if(_pixels, [](const auto& entry) { return entry.second.texture.expired(); });
 		_pixelsKept = _pixels.size();
 	}
+	return SameAsLastFrame();
 }
+
+void UiRenderer::DrawOverlays() { DrawBuiltGroup(false, false); }
 
 // Items on one canvas plane share their depth, so colours go down in list order with depth writes off
 // (no item can fight the one under it), and the plane's depth is written afterwards in one go.

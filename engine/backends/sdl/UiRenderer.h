@@ -50,9 +50,13 @@ public:
 	/// left out of the depth buffer, which only matters when something drawn later (particles) is tested
 	/// against them.
 	void DrawCameraCanvases(bool writeDepth);
-	/// Draws the overlay items of the list (and camera-space ones whose camera is gone) on top.
-	void DrawOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale, const SpriteLibrary& sprites,
+	/// Lays out the overlay items of the list (and camera-space ones whose camera is gone) for DrawOverlays,
+	/// and says whether they come out as they did the frame before. Called once a frame, after
+	/// PrepareCameraCanvases: it ends the frame's interface.
+	bool PrepareOverlays(const std::vector<UiDrawItem>& items, const Vector2& screen, float scale, const SpriteLibrary& sprites,
 		GlResources& resources);
+	/// Draws the overlays laid out by PrepareOverlays on top of what is there.
+	void DrawOverlays();
 
 private:
 	struct UiVertex {
@@ -153,7 +157,10 @@ private:
 	// The overlay cache: last frame's overlay vertices and runs, and whether the texture holds them drawn
 	// (premultiplied by their alpha, so that copying it over the scene gives what drawing them would).
 	std::vector<UiVertex> _lastVertices;
-	// The camera canvases as laid out the frame before, to tell whether the 3D view repeats.
+	// The camera canvases as laid out this frame (kept aside while the overlays are laid out) and the frame
+	// before, to tell whether the 3D view repeats.
+	std::vector<UiVertex> _cameraVertices;
+	std::vector<Run> _cameraRuns;
 	std::vector<UiVertex> _lastCameraVertices;
 	std::vector<Run> _lastCameraRuns;
 	std::vector<Run> _lastRuns;

@@ -147,14 +147,18 @@ void DrawFrame(Session& session)
 	const float scale = runtime.ui().scaleFactor();
 	const SpriteLibrary& sprites = runtime.render().sprites();
 	// A canvas plane's depth is there for particles in front of it; a frame without them skips that pass, and
-	// may copy the whole 3D view from the last frame's when nothing in it changed.
+	// may copy the whole 3D view (with the overlays, when they repeat too) from the last frame's when nothing in
+	// it changed.
 	const bool particles = session.scene.HasParticles(runtime);
-	const bool canvasesRepeat =
-		session.ui.PrepareCameraCanvases(items, session.drawable, scale, sprites, session.scene.resources());
-	session.scene.DrawView(
-		runtime, session.drawable, [&] { session.ui.DrawCameraCanvases(particles); }, canvasesRepeat, !particles);
+	GlResources& resources = session.scene.resources();
+	const bool canvasesRepeat = session.ui.PrepareCameraCanvases(items, session.drawable, scale, sprites, resources);
+	const bool overlaysRepeat = session.ui.PrepareOverlays(items, session.drawable, scale, sprites, resources);
+	const bool overlaysDrawn = session.scene.DrawView(
+		runtime, session.drawable, [&] { session.ui.DrawCameraCanvases(particles); }, canvasesRepeat, !particles,
+		[&] { session.ui.DrawOverlays(); }, overlaysRepeat);
 	session.scene.DrawTransparent(runtime);
-	session.ui.DrawOverlays(items, session.drawable, scale, sprites, session.scene.resources());
+	if (!overlaysDrawn)
+		session.ui.DrawOverlays();
 }
 
 bool WriteBackBuffer(const Session& session, const std::string& path)
