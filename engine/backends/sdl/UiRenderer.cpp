@@ -172,9 +172,7 @@ bool UiRenderer::PrepareCameraCanvases(const std::vector<UiDrawItem>& items, con
 {
 	_screen = screen;
 	BuildGroup(items, true, scale, sprites, resources);
-	const bool repeats = _vertices.size() == _lastCameraVertices.size() && _runs == _lastCameraRuns &&
-		(_vertices.empty() ||
-			std::memcmp(_vertices.data(), _lastCameraVertices.data(), _vertices.size() * sizeof(UiVertex)) == 0);
+	const bool repeats = SameGroup(_vertices, _runs, _lastCameraVertices, _lastCameraRuns);
 	if (!repeats) {
 		// Copies into the capacity kept from earlier frames.
 		_lastCameraVertices = _vertices;
@@ -207,7 +205,8 @@ bool UiRenderer::PrepareOverlays(const std::vector<UiDrawItem>& items, const Vec
 		std::erase_if(_pixels, [](const auto& entry) { return entry.second.texture.expired(); });
 		_pixelsKept = _pixels.size();
 	}
-	return SameAsLastFrame();
+	_overlaysRepeat = SameGroup(_vertices, _runs, _lastVertices, _lastRuns);
+	return _overlaysRepeat;
 }
 
 void UiRenderer::DrawOverlays() { DrawBuiltGroup(false, false); }
@@ -320,7 +319,7 @@ void UiRenderer::DrawRuns(bool depthOnly)
 // there while nothing changes.
 void UiRenderer::DrawOverlayRuns()
 {
-	if (!SameAsLastFrame()) {
+	if (!_overlaysRepeat) {
 		_cacheHolds = false;
 		// Copies into the capacity kept from earlier frames.
 		_lastVertices = _vertices;
@@ -336,12 +335,13 @@ void UiRenderer::DrawOverlayRuns()
 	DrawRuns(false);
 }
 
-// Everything the overlays' pixels depend on is in their vertices (places, texture coordinates, colours) and
-// runs (textures by engine id, programs, projections and clips, which follow the window's size).
-bool UiRenderer::SameAsLastFrame() const
+// Everything a group's pixels depend on is in its vertices (places, texture coordinates, colours) and runs
+// (textures by engine id, programs, projections and clips, which follow the window's size).
+bool UiRenderer::SameGroup(const std::vector<UiVertex>& vertices, const std::vector<Run>& runs,
+	const std::vector<UiVertex>& lastVertices, const std::vector<Run>& lastRuns)
 {
-	return _vertices.size() == _lastVertices.size() && _runs == _lastRuns &&
-		(_vertices.empty() || std::memcmp(_vertices.data(), _lastVertices.data(), _vertices.size() * sizeof(UiVertex)) == 0);
+	return vertices.size() == lastVertices.size() && runs == lastRuns &&
+		(vertices.empty() || std::memcmp(vertices.data(), lastVertices.data(), vertices.size() * sizeof(UiVertex)) == 0);
 }
 
 void UiRenderer::RedrawCache()

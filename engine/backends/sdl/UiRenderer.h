@@ -97,7 +97,8 @@ private:
 	void DrawRuns(bool depthOnly);
 	// The overlays: straight to the screen, or through the cache of an unchanged frame.
 	void DrawOverlayRuns();
-	bool SameAsLastFrame() const;
+	static bool SameGroup(const std::vector<UiVertex>& vertices, const std::vector<Run>& runs,
+		const std::vector<UiVertex>& lastVertices, const std::vector<Run>& lastRuns);
 	void RedrawCache();
 	void CoverCachedArea();
 	void CoverRectangle(const glm::ivec3& tiles, int endRow);
@@ -165,6 +166,8 @@ private:
 	std::vector<Run> _lastCameraRuns;
 	std::vector<Run> _lastRuns;
 	bool _cacheHolds = false;
+	// Whether this frame's overlays, as PrepareOverlays laid them out, repeat the last drawn ones.
+	bool _overlaysRepeat = false;
 	GLuint _cacheTexture = 0;
 	GLuint _cacheFramebuffer = 0;
 	glm::ivec2 _cacheSize{0, 0};
