@@ -9,9 +9,12 @@
 #include "physics/ChainStamp.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +29,47 @@ inline bool BoundsMeet(const Bounds& a, const Bounds& b)
 	return std::abs(b.center.x - a.center.x) <= a.extents.x + b.extents.x &&
 		std::abs(b.center.z - a.center.z) <= a.extents.z + b.extents.z &&
 		std::abs(b.center.y - a.center.y) <= a.extents.y + b.extents.y;
+}
+
+// Sorts pairs by registration order. A busy step makes thousands of fresh pairs, and a comparison sort grows
+// faster than their number: past a few hundred they are sorted by one key made of both registration numbers,
+// a byte at a time from the lowest, each pass stable, and a pass in which every key has the same byte is
+// left out.
+void SortByRegistration(std::vector<ContactPair>& pairs, std::vector<ContactPair>& scratch)
+{
+	constexpr std::size_t ComparisonLimit = 256;
+	constexpr int DigitBits = 8;
+	constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
+	std::uint64_t highest = 0;
+	for (const ContactPair& pair : pairs)
+		highest |= pair.firstSequence | pair.secondSequence;
+	const int bits = std::bit_width(highest);
+	if (pairs.size() < ComparisonLimit || 2 * bits > 64) {
+		std::sort(pairs.begin(), pairs.end());
+		return;
+	}
+	auto keyOf = [bits](const ContactPair& pair) { return pair.firstSequence << bits | pair.secondSequence; };
+	const int passes = (2 * bits + DigitBits - 1) / DigitBits;
+	std::array<std::array<std::uint32_t, Buckets>, 64 / DigitBits> counts{};
+	for (const ContactPair& pair : pairs) {
+		const std::uint64_t key = keyOf(pair);
+		for (int pass = 0; pass < passes; ++pass)
+			++counts[static_cast<std::size_t>(pass)][(key >> (pass * DigitBits)) & (Buckets - 1)];
+	}
+	scratch.resize(pairs.size());
+	const std::uint64_t firstKey = keyOf(pairs.front());
+	for (int pass = 0; pass < passes; ++pass) {
+		const int shift = pass * DigitBits;
+		std::array<std::uint32_t, Buckets>& starts = counts[static_cast<std::size_t>(pass)];
+		if (starts[(firstKey >> shift) & (Buckets - 1)] == pairs.size())
+			continue;
+		std::uint32_t start = 0;
+		for (std::uint32_t& count : starts)
+			start += std::exchange(count, start);
+		for (const ContactPair& pair : pairs)
+			scratch[starts[(keyOf(pair) >> shift) & (Buckets - 1)]++] = pair;
+		pairs.swap(scratch);
+	}
 }
 
 }
@@ -364,7 +408,7 @@ void CollisionWorld::FindContactPairs(const PhysicsLayers& layers, std::vector<C
 		_restPairsStale = false;
 	}
 	FindFreshPairs(layers);
-	std::sort(_fresh.begin(), _fresh.end());
+	SortByRegistration(_fresh, _sortScratch);
 	pairs.clear();
 	pairs.reserve(_restPairs.size() + _fresh.size());
 	std::merge(_restPairs.begin(), _restPairs.end(), _fresh.begin(), _fresh.end(), std::back_inserter(pairs));

@@ -224,6 +224,7 @@ private:
 	std::uint32_t _step = 0;
 	// Scratch of the pair search.
 	std::vector<ContactPair> _fresh;
+	std::vector<ContactPair> _sortScratch;
 	std::vector<int> _wideSweep;
 	std::vector<int> _scratchIds;
 	std::vector<int> _sideTriggers;
