@@ -91,6 +91,31 @@ void SpatialGrid::Move(int id, const Bounds& bounds)
 		_highY = std::max(_highY, bounds.center.y + bounds.extents.y);
 		return;
 	}
+	// A walker that steps over a cell line still touches most of its cells: only the cells it left and
+	// the ones it entered change, so a move reads only those cells' lists.
+	if (!item.large && rect.CellCount() <= LargeCellLimit && _block.Intersect(rect).CellCount() == rect.CellCount()) {
+		const CellRect old = item.rect;
+		for (int z = old.minZ; z <= old.maxZ; ++z)
+			for (int x = old.minX; x <= old.maxX; ++x) {
+				if (rect.Contains(x, z))
+					continue;
+				std::vector<int>& ids = _cells[CellIndex(x, z)];
+				const auto found = std::find(ids.begin(), ids.end(), id);
+				if (found != ids.end()) {
+					*found = ids.back();
+					ids.pop_back();
+				}
+			}
+		for (int z = rect.minZ; z <= rect.maxZ; ++z)
+			for (int x = rect.minX; x <= rect.maxX; ++x)
+				if (!old.Contains(x, z))
+					_cells[CellIndex(x, z)].push_back(id);
+		item.rect = rect;
+		_lowY = std::min(_lowY, bounds.center.y - bounds.extents.y);
+		_highY = std::max(_highY, bounds.center.y + bounds.extents.y);
+		_occupied = _occupied.Union(rect);
+		return;
+	}
 	Unfile(id);
 	File(id);
 }
