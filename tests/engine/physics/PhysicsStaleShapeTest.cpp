@@ -97,6 +97,25 @@ TEST(PhysicsStaleShapes, QueriesSeeEveryWriteThatMovesOrReshapesACollider)
 				f.gate.GetComponent<BoxCollider>().SetSize({7, 1, 1});
 			},
 			"Gate"},
+		// A moved collider's shape comes from the settings read at its last change: a change must be seen
+		// by every later move, also one made while the collider was out of physics.
+		{"the gate grew, then walked aside",
+			[](Farm& f) {
+				f.gate.GetComponent<BoxCollider>().SetSize({7, 1, 1});
+				(void)f.Cast();
+				f.gate.transform().SetPosition({3, 0, 10});
+			},
+			"Gate"},
+		{"the gate grew while switched off, then walked aside",
+			[](Farm& f) {
+				auto& box = f.gate.GetComponent<BoxCollider>();
+				box.SetEnabled(false);
+				box.SetSize({7, 1, 1});
+				box.SetEnabled(true);
+				(void)f.Cast();
+				f.gate.transform().SetPosition({3, 0, 10});
+			},
+			"Gate"},
 		{"the gate went onto a masked layer", [](Farm& f) { f.gate.SetLayer(f.runtime.physics().RegisterLayer("Hidden")); },
 			"Far"},
 		{"the cell size changed", [](Farm& f) { f.runtime.physics().SetBroadPhaseCellSize(0.25F); }, "Gate"},
@@ -122,6 +141,16 @@ TEST(PhysicsStaleShapes, StepsSeeParentsBodiesAndFlagsChangedBetweenThem)
 	};
 	const Case cases[] = {
 		{"the parent carried the gate into the zone", [](Farm& f) { f.farm.transform().SetPosition({5, 0, 0}); }, 1, 0},
+		{"the zone stopped being a trigger while switched off, then the gate came in",
+			[](Farm& f) {
+				auto& zone = f.zone.GetComponent<BoxCollider>();
+				zone.SetEnabled(false);
+				zone.SetIsTrigger(false);
+				zone.SetEnabled(true);
+				f.runtime.Frame(0.02F);
+				f.pen.transform().SetPosition({5, 0, 0});
+			},
+			0, 0},
 		{"the zone stopped being a trigger after the gate came in",
 			[](Farm& f) {
 				f.pen.transform().SetPosition({5, 0, 0});
