@@ -9,14 +9,14 @@
 
 namespace engine::sdl {
 
-/// The 3D view as last drawn (the scene and the canvases in it), kept off screen so that a frame showing the same
-/// view copies it instead of drawing it again. What the view's pixels depend on is written into a signature each
-/// frame; the view is drawn straight to the screen while it changes, into the cache on the first frame that
-/// repeats it, and copied from the cache on the frames after, until it changes again. Only colours are copied:
-/// a frame that draws something tested against the view's depth afterwards (particles) does not use the cache.
-/// When the overlays drawn over the view repeat as well, they are drawn into the cache too, and a frame that
-/// repeats both is one copy. The cache's depth has the usual 24 bits; a window with more (some drivers give 32) may show a copied
-/// view apart from a drawn one at a few edge pixels where two surfaces nearly meet.
+/// The 3D view as last drawn (the scene and the canvases in it), kept off screen so that a frame showing the same view
+/// copies it instead of drawing it again. What the view's pixels depend on is written into a signature each frame; the
+/// view is drawn straight to the screen while it changes, into the cache on the first frame that repeats it, and copied
+/// from the cache on the frames after, until it changes again. Only colours are copied: a frame that draws something
+/// tested against the view's depth afterwards (particles) does not use the cache. When the overlays drawn over the view
+/// repeat as well, they are drawn into the cache too, and a frame that repeats both is one copy. The cache's depth has
+/// the usual 24 bits; a window with more (some drivers give 32) may show a copied view apart from a drawn one at a few
+/// edge pixels where two surfaces nearly meet.
 class SceneCache final {
 public:
 	enum class Step {

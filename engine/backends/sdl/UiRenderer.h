@@ -155,15 +155,15 @@ private:
 	std::size_t _pixelsKept = 0;
 	// A rectangle without a picture: all of it shows, in its colour.
 	SpritePixels _plainPixels{0, 0, 1, 1, Color::White()};
-	// The overlay cache: last frame's overlay vertices and runs, and whether the texture holds them drawn
-	// (premultiplied by their alpha, so that copying it over the scene gives what drawing them would).
-	std::vector<UiVertex> _lastVertices;
 	// The camera canvases as laid out this frame (kept aside while the overlays are laid out) and the frame
 	// before, to tell whether the 3D view repeats.
 	std::vector<UiVertex> _cameraVertices;
 	std::vector<Run> _cameraRuns;
 	std::vector<UiVertex> _lastCameraVertices;
 	std::vector<Run> _lastCameraRuns;
+	// The overlay cache: last frame's overlay vertices and runs, and whether the texture holds them drawn
+	// (premultiplied by their alpha, so that copying it over the scene gives what drawing them would).
+	std::vector<UiVertex> _lastVertices;
 	std::vector<Run> _lastRuns;
 	bool _cacheHolds = false;
 	// Whether this frame's overlays, as PrepareOverlays laid them out, repeat the last drawn ones.
