@@ -21,7 +21,7 @@ namespace testing::window {
 using Step = std::pair<std::function<void()>, std::function<void()>>;
 
 /// Runs a runtime in a real window under the test's X server, step by step: before each step its change is
-/// made, a few frames pass (long enough for any cache of an unchanged frame to fill and be used), and the
+/// made, `settleFrames` frames pass (long enough for any cache of an unchanged frame to fill and be used), and the
 /// window is saved and handed to the step's checks.
 class WindowSteps : public ::testing::Test {
 protected:
@@ -38,9 +38,8 @@ protected:
 			std::filesystem::temp_directory_path() / ("window_steps_" + std::to_string(::getpid()) + ".png");
 		std::size_t step = 0;
 		int frame = 0;
-		constexpr int SettleFrames = 4;
 		const int code = engine::sdl::RunWindowed(runtime, engine::sdl::WindowOptions{}, [&] {
-			if (++frame % SettleFrames != 0)
+			if (++frame % settleFrames != 0)
 				return true;
 			if (step > 0) {
 				if (!engine::sdl::SaveScreenshot(shot.string()))
@@ -75,6 +74,8 @@ protected:
 
 	engine::Runtime runtime;
 	std::shared_ptr<engine::Texture> window;
+	// Frames between a step's change and its checks.
+	int settleFrames = 4;
 };
 
 }

@@ -1,11 +1,10 @@
 #pragma once
-#include "GlShader.h"
+#include "ScreenTarget.h"
+#include "Signature.h"
 
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <cstring>
-#include <vector>
 
 namespace engine::sdl {
 
@@ -29,28 +28,21 @@ public:
 	};
 
 	SceneCache() = default;
-	~SceneCache();
 	SceneCache(const SceneCache&) = delete;
 	SceneCache& operator=(const SceneCache&) = delete;
 
-	/// Builds the copying program; false (with the driver's message in the log) when the GPU refuses it.
-	bool Initialise(bool gles);
-
 	/// Starts this frame's signature.
-	void BeginSignature() { _signature.clear(); }
+	void BeginSignature() { _signature.Clear(); }
 	/// Adds `count` values to this frame's signature, byte for byte (types without padding only).
 	template <typename T>
 	void Sign(const T* values, std::size_t count)
 	{
-		const std::size_t at = _signature.size();
-		_signature.resize(at + sizeof(T) * count);
-		if (count > 0)
-			std::memcpy(_signature.data() + at, values, sizeof(T) * count);
+		_signature.Sign(values, count);
 	}
 	template <typename T>
 	void Sign(const T& value)
 	{
-		Sign(&value, 1);
+		_signature.Sign(value);
 	}
 	/// Compares this frame's signature with the last frame's and says what to do. `restSame` is whether
 	/// the parts of the view compared elsewhere repeat too; `cacheable` false draws this frame directly.
@@ -72,20 +64,12 @@ public:
 	void Copy();
 
 private:
-	bool Allocate(int width, int height);
-
-	std::vector<unsigned char> _signature;
-	std::vector<unsigned char> _lastSignature;
+	Signature _signature;
+	Signature _lastSignature;
 	bool _holds = false;
 	bool _holdsOverlays = false;
 	bool _disabled = false;
-	GlShader _copy;
-	GLuint _emptyArray = 0;
-	GLuint _framebuffer = 0;
-	GLuint _colour = 0;
-	GLuint _depth = 0;
-	int _width = 0;
-	int _height = 0;
+	ScreenTarget _target{ScreenTarget::Depth::Hidden};
 };
 
 }

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -130,6 +132,69 @@ void main() {
 }
 )";
 
+// A batch's look as the bytes its pixels depend on: its mesh and textures by content keys and ids (which
+// change with what they hold) and the textures' transforms.
+struct Look {
+	std::uint64_t mesh = 0;
+	std::uint64_t albedo = 0;
+	std::uint64_t detail = 0;
+	Vector4 albedoTransform{0, 0, 1, 1};
+	Vector4 detailTransform{0, 0, 1, 1};
+};
+static_assert(sizeof(Look) == 3 * sizeof(std::uint64_t) + 2 * sizeof(Vector4), "signed byte for byte: no padding");
+
+Look LookOf(const MeshBatch& batch)
+{
+	return {batch.mesh->contentKey(), batch.albedo ? batch.albedo->id() : 0, batch.detail ? batch.detail->id() : 0,
+		batch.albedoTransform, batch.detailTransform};
+}
+
+// The pixels (left, bottom, right, top) a box from `low` to `high` can cover seen through `toClip`, a pixel
+// wider all round; nothing when some of it lies behind the eye, where its projection has no bound.
+std::optional<Vector4> ScreenBounds(const Matrix4& toClip, const Vector3& low, const Vector3& high, const Vector2& size)
+{
+	Vector2 least{std::numeric_limits<float>::max()};
+	Vector2 most{std::numeric_limits<float>::lowest()};
+	for (int corner = 0; corner < 8; ++corner) {
+		const Vector3 point{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+		const glm::vec4 clip = toClip * glm::vec4(point, 1.0F);
+		if (clip.w <= 1e-5F)
+			return std::nullopt;
+		const Vector2 pixel = (Vector2{clip.x, clip.y} / clip.w * 0.5F + 0.5F) * size;
+		least = glm::min(least, pixel);
+		most = glm::max(most, pixel);
+	}
+	return Vector4{least.x - 1.0F, least.y - 1.0F, most.x + 1.0F, most.y + 1.0F};
+}
+
+struct Box {
+	Vector3 low;
+	Vector3 high;
+};
+
+// The world box around a mesh's bounds placed by `world`.
+Box WorldBox(const Matrix4& world, const Vector3& low, const Vector3& high)
+{
+	Box box{Vector3{std::numeric_limits<float>::max()}, Vector3{std::numeric_limits<float>::lowest()}};
+	for (int corner = 0; corner < 8; ++corner) {
+		const Vector3 point{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+		const Vector3 placed = Vector3(world * glm::vec4(point, 1.0F));
+		box.low = glm::min(box.low, placed);
+		box.high = glm::max(box.high, placed);
+	}
+	return box;
+}
+
+// Where two rectangles (left, bottom, right, top) overlap; empty (right <= left or top <= bottom) when nowhere.
+Vector4 Overlap(const Vector4& a, const Vector4& b)
+{
+	return Vector4{std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+}
+
+// Tiles of the still layer's depth copy: small enough to follow an animal's outline, large enough to keep the
+// rectangles few.
+constexpr int MovingTile = 16;
+
 }
 
 bool SceneRenderer::Initialise(bool gles)
@@ -142,7 +207,7 @@ bool SceneRenderer::Initialise(bool gles)
 		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
 		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles) ||
 		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles) ||
-		!_cache.Initialise(gles))
+		!_still.Initialise(gles))
 		return false;
 	glGenBuffers(1, &_instanceBuffer);
 	glGenVertexArrays(1, &_billboardArray);
@@ -172,8 +237,8 @@ SceneRenderer::~SceneRenderer()
 // A view that repeats the last frame's (the lobby while the player looks, a paused level) is copied from the
 // cache rather than drawn again: the software rasteriser fills a pixel of a copy for less than one of the farm.
 // Overlays that repeat too are drawn into the cache once, so such a frame is a single copy.
-bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats,
-	bool cacheable, const std::function<void()>& overlays, bool overlaysRepeat)
+bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const InView& inView, bool cacheable,
+	const std::function<void()>& overlays, bool overlaysRepeat)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
 	const RenderModel& model = runtime.render();
@@ -192,17 +257,18 @@ bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const std::f
 		_shadows.clear();
 	}
 	SignScene(model, size, background, viewProjection);
+	SortStillBatches(model, size, background, viewProjection);
 	const Matrix4* view = camera ? &viewProjection : nullptr;
 	// A view of nothing but its clear colour is cheaper cleared than copied.
 	const bool empty = _batcher.batches().empty() && _shadows.empty();
-	const SceneCache::Step step = _cache.Decide(inViewRepeats, cacheable && !empty);
+	const SceneCache::Step step = _cache.Decide(inView.repeats, cacheable && !empty);
 	const bool fill =
 		step == SceneCache::Step::Fill || (step == SceneCache::Step::Copy && _cache.holdsOverlays() && !overlaysRepeat);
 	if (step != SceneCache::Step::Draw && (!fill || _cache.BeginFill(width, height))) {
 		if (fill) {
 			glViewport(0, 0, width, height);
 			DrawScene(model, background, view);
-			inView();
+			inView.draw();
 			_cache.EndFill();
 		}
 		if (overlaysRepeat && !_cache.holdsOverlays() && _cache.BeginOverlays()) {
@@ -212,9 +278,13 @@ bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const std::f
 		_cache.Copy();
 		return _cache.holdsOverlays();
 	}
-	glViewport(0, 0, width, height);
-	DrawScene(model, background, view);
-	inView();
+	// The canvases in the view would need the still part's depths wherever they are: with any, the whole view
+	// is drawn.
+	if (camera == nullptr || !inView.empty || !DrawOverStillLayer(runtime, model, size, background, viewProjection)) {
+		glViewport(0, 0, width, height);
+		DrawScene(model, background, view);
+	}
+	inView.draw();
 	return false;
 }
 
@@ -230,11 +300,7 @@ void SceneRenderer::SignScene(
 	_cache.Sign(model.light());
 	_cache.Sign(model.ambientColor());
 	for (const MeshBatch& batch : _batcher.batches()) {
-		const std::uint64_t keys[3] = {
-			batch.mesh->contentKey(), batch.albedo ? batch.albedo->id() : 0, batch.detail ? batch.detail->id() : 0};
-		_cache.Sign(keys, 3);
-		_cache.Sign(batch.albedoTransform);
-		_cache.Sign(batch.detailTransform);
+		_cache.Sign(LookOf(batch));
 		const std::size_t span[3] = {batch.first, batch.count, batch.translucent ? 1U : 0U};
 		_cache.Sign(span, 3);
 	}
@@ -242,13 +308,135 @@ void SceneRenderer::SignScene(
 	_cache.Sign(_shadows.data(), _shadows.size());
 }
 
-void SceneRenderer::DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection)
+// Sorts this frame's batches into still and moving ones (see StillLayer), and signs the still part with
+// everything else its pixels depend on.
+void SceneRenderer::SortStillBatches(
+	const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection)
+{
+	_still.BeginFrame();
+	Signature& signature = _still.signature();
+	signature.Sign(size);
+	signature.Sign(background);
+	signature.Sign(viewProjection);
+	signature.Sign(model.light());
+	signature.Sign(model.ambientColor());
+	_stillBatches.clear();
+	for (const MeshBatch& batch : _batcher.batches()) {
+		const Look look = LookOf(batch);
+		const InstanceData* instances = _instanceData.data() + batch.first;
+		const bool still = _still.Classify(&look, sizeof look, instances, batch.count * sizeof(InstanceData), batch.translucent);
+		_stillBatches.push_back(still ? 1 : 0);
+		if (still) {
+			signature.Sign(look);
+			signature.Sign(instances, batch.count);
+		}
+	}
+}
+
+// The layer pays when what stands still covers the screen at least once over (a copy of it costs about one
+// layer of pixels), and the depth copy under what is drawn over it (what moves, the shadows, the particles)
+// touches at most half the screen (it costs about what drawing there would). Depths are needed where a still
+// instance may stand in front of such a thing: where their pictures overlap, unless the still one lies wholly
+// below it, seen from above, as the ground lies under the animals walking on it. Particles face the camera and
+// may reach into the ground, so they take the depths of everything under them. The tiles are kept in
+// _movingCover.
+bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const Matrix4& viewProjection)
+{
+	const Camera* camera = Camera::TryGetMain(runtime);
+	if (camera == nullptr)
+		return false;
+	const std::vector<MeshBatch>& batches = _batcher.batches();
+	const std::vector<MeshInstance>& instances = _batcher.instances();
+	const Vector4 screen{0.0F, 0.0F, size.x, size.y};
+	float stillArea = 0.0F;
+	_stillBoxes.clear();
+	for (std::size_t index = 0; index < batches.size(); ++index) {
+		if (_stillBatches[index] == 0)
+			continue;
+		const MeshBatch& batch = batches[index];
+		for (std::size_t at = batch.first; at < batch.first + batch.count; ++at) {
+			const Box box = WorldBox(instances[at].world, batch.mesh->boundsMin(), batch.mesh->boundsMax());
+			const Vector4 bounds = Overlap(ScreenBounds(viewProjection, box.low, box.high, size).value_or(screen), screen);
+			_stillBoxes.push_back({bounds, box.high.y});
+			stillArea += std::max(bounds.z - bounds.x, 0.0F) * std::max(bounds.w - bounds.y, 0.0F);
+		}
+	}
+	if (stillArea < size.x * size.y)
+		return false;
+	_movingCover.Reset(static_cast<int>(size.x), static_cast<int>(size.y), MovingTile);
+	const float eyeHeight = camera->transform().position().y;
+	const auto cover = [&](const Box& box, bool fromBelow) {
+		const Vector4 bounds = ScreenBounds(viewProjection, box.low, box.high, size).value_or(screen);
+		const bool anyHeight = fromBelow || eyeHeight <= box.low.y;
+		for (const StillBox& still : _stillBoxes)
+			if (anyHeight || still.top > box.low.y) {
+				const Vector4 both = Overlap(bounds, still.bounds);
+				_movingCover.Mark(both.x, both.y, both.z, both.w);
+			}
+	};
+	for (std::size_t index = 0; index < batches.size(); ++index) {
+		if (_stillBatches[index] != 0)
+			continue;
+		const MeshBatch& batch = batches[index];
+		for (std::size_t at = batch.first; at < batch.first + batch.count; ++at)
+			cover(WorldBox(instances[at].world, batch.mesh->boundsMin(), batch.mesh->boundsMax()), false);
+	}
+	for (std::size_t quad = 0; quad + 6 <= _shadows.size(); quad += 6) {
+		Box box{_shadows[quad].position, _shadows[quad].position};
+		for (std::size_t corner = quad + 1; corner < quad + 6; ++corner) {
+			box.low = glm::min(box.low, _shadows[corner].position);
+			box.high = glm::max(box.high, _shadows[corner].position);
+		}
+		cover(box, false);
+	}
+	const Vector3 right = camera->transform().right();
+	const Vector3 up = camera->transform().up();
+	runtime.render().CollectParticleSystems(_particleSystems);
+	for (const ParticleSystem* system : _particleSystems)
+		for (const Particle& particle : system->particles()) {
+			const Vector3 reach = (glm::abs(right) + glm::abs(up)) * (particle.size * 0.5F);
+			cover(Box{particle.position - reach, particle.position + reach}, true);
+		}
+	return _movingCover.markedTiles() * 2 <= _movingCover.tiles();
+}
+
+// What stands still is copied from the still layer (drawn into it again when it changed), with its depths
+// under whatever moves; then what moves and the shadows are drawn over it as usual. False (nothing drawn)
+// when the layer does not pay this frame or cannot be had.
+bool SceneRenderer::DrawOverStillLayer(
+	Runtime& runtime, const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection)
+{
+	if (_still.disabled() || !StillLayerPays(runtime, size, viewProjection))
+		return false;
+	const auto width = static_cast<GLsizei>(size.x);
+	const auto height = static_cast<GLsizei>(size.y);
+	if (!_still.holds()) {
+		if (!_still.BeginFill(width, height))
+			return false;
+		glViewport(0, 0, width, height);
+		Clear(background);
+		DrawMeshes(model, viewProjection, Part::Still);
+		_still.EndFill();
+	}
+	glViewport(0, 0, width, height);
+	_still.CopyUnder(_movingCover.Rectangles());
+	DrawMeshes(model, viewProjection, Part::Moving);
+	DrawShadows(viewProjection);
+	return true;
+}
+
+void SceneRenderer::Clear(const Color& background)
 {
 	glDisable(GL_SCISSOR_TEST);
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	glDepthMask(GL_TRUE);
 	glClearColor(background.r, background.g, background.b, 1.0F);
 	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection)
+{
+	Clear(background);
 	if (viewProjection == nullptr)
 		return;
 	DrawMeshes(model, *viewProjection);
@@ -300,7 +488,7 @@ void SceneRenderer::PrepareMeshes(Runtime& runtime, const Vector3& eye)
 
 // The instances of every batch go up in one buffer; each batch points its mesh's per-instance attributes at
 // its own stretch of it and is drawn with one call.
-void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProjection)
+void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part)
 {
 	if (_batcher.batches().empty())
 		return;
@@ -325,7 +513,10 @@ void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProj
 	glUniform1i(_meshShader.Uniform("uDetail"), 1);
 	const GlShader* current = &_meshShader;
 	bool blending = false;
-	for (const MeshBatch& batch : _batcher.batches()) {
+	for (std::size_t index = 0; index < _batcher.batches().size(); ++index) {
+		const MeshBatch& batch = _batcher.batches()[index];
+		if (part != Part::All && (_stillBatches[index] != 0) != (part == Part::Still))
+			continue;
 		if (batch.translucent && !blending) {
 			glEnable(GL_BLEND);
 			blending = true;

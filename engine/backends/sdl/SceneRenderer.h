@@ -2,10 +2,13 @@
 #include "GlResources.h"
 #include "GlShader.h"
 #include "SceneCache.h"
+#include "StillLayer.h"
+#include "TileCover.h"
 
 #include "engine/Math.h"
 #include "engine/render/MeshBatcher.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -29,14 +32,23 @@ public:
 	bool Initialise(bool gles);
 	~SceneRenderer();
 
+	/// What else stands in the 3D view (the camera canvases): how to draw it, whether it repeats the last
+	/// frame's, and whether it shows nothing at all.
+	struct InView {
+		std::function<void()> draw;
+		bool repeats = false;
+		bool empty = false;
+	};
+
 	/// Clears to the camera's background (or the sky colour) and draws the meshes and shadows into a
-	/// viewport of `size` pixels, then calls `inView` to draw what else stands in the 3D view (the camera
-	/// canvases). A view that repeats the last frame's (its scene the same and `inViewRepeats`) is copied from
-	/// a cache; `cacheable` false (something drawn later tests the view's depth) draws it in any case.
-	/// `overlays` draws what goes over the finished frame: in a cacheable frame whose overlays repeat
-	/// (`overlaysRepeat`) they are cached with the view. Returns whether the overlays are on screen already;
-	/// when not, the caller draws them at the end of the frame.
-	bool DrawView(Runtime& runtime, const Vector2& size, const std::function<void()>& inView, bool inViewRepeats, bool cacheable,
+	/// viewport of `size` pixels, then calls `inView.draw` to draw what else stands in the 3D view. A view
+	/// that repeats the last frame's (its scene the same and `inView.repeats`) is copied from a cache;
+	/// `cacheable` false (something drawn later tests the view's depth) draws it in any case. A view that
+	/// changes, with nothing else standing in it, may copy what stands still in it from the still layer and
+	/// draw only what moves. `overlays` draws what goes over the finished frame: in a cacheable frame whose
+	/// overlays repeat (`overlaysRepeat`) they are cached with the view. Returns whether the overlays are on
+	/// screen already; when not, the caller draws them at the end of the frame.
+	bool DrawView(Runtime& runtime, const Vector2& size, const InView& inView, bool cacheable,
 		const std::function<void()>& overlays, bool overlaysRepeat);
 	/// Whether DrawTransparent has any particle to draw this frame.
 	[[nodiscard]] bool HasParticles(Runtime& runtime);
@@ -60,8 +72,15 @@ private:
 	void PrepareMeshes(Runtime& runtime, const Vector3& eye);
 	void PrepareShadows(Runtime& runtime);
 	void SignScene(const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
+	void SortStillBatches(const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
+	[[nodiscard]] bool StillLayerPays(Runtime& runtime, const Vector2& size, const Matrix4& viewProjection);
+	bool DrawOverStillLayer(
+		Runtime& runtime, const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
+	static void Clear(const Color& background);
 	void DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection);
-	void DrawMeshes(const RenderModel& model, const Matrix4& viewProjection);
+	// Which batches a pass draws.
+	enum class Part { All, Still, Moving };
+	void DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part = Part::All);
 	static void SetUpMeshShader(const GlShader& shader, const RenderModel& model, const Matrix4& viewProjection);
 	static void PointInstanceAttributes(std::size_t offset);
 	void DrawShadows(const Matrix4& viewProjection);
@@ -77,6 +96,18 @@ private:
 	MeshBatcher _batcher;
 	std::vector<InstanceData> _instanceData;
 	SceneCache _cache;
+	StillLayer _still;
+	// This frame's batches, 1 for each that stands still (in the still layer), 0 for each that moves.
+	std::vector<std::uint8_t> _stillBatches;
+	// Where what moves may draw (and test depths) this frame: the still layer's depths are copied there.
+	TileCover _movingCover;
+	// This frame's still instances: where they show on the screen (clipped to it; all of it when some of an
+	// instance lies behind the eye) and the height of their tops.
+	struct StillBox {
+		Vector4 bounds;
+		float top = 0.0F;
+	};
+	std::vector<StillBox> _stillBoxes;
 
 	GlResources _resources;
 	GlShader _meshShader;

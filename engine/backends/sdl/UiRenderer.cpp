@@ -385,12 +385,10 @@ void UiRenderer::RedrawCache()
 	_cacheHolds = true;
 }
 
-// The tiles under any overlay quad (inside its clip), merged along each row into rectangles.
+// The tiles under any overlay quad (inside its clip), merged into rectangles.
 void UiRenderer::CoverCachedArea()
 {
-	const int columns = (_cacheSize.x + CacheTile - 1) / CacheTile;
-	const int rows = (_cacheSize.y + CacheTile - 1) / CacheTile;
-	_tiles.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+	_tileCover.Reset(_cacheSize.x, _cacheSize.y, CacheTile);
 	for (const Run& run : _runs) {
 		const glm::ivec4& clip = run.batch.layer.clip;
 		for (std::size_t quad = run.first; quad + 6 <= run.first + run.count; quad += 6) {
@@ -400,61 +398,21 @@ void UiRenderer::CoverCachedArea()
 				low = glm::min(low, _vertices[corner].position);
 				high = glm::max(high, _vertices[corner].position);
 			}
-			const float left = std::max(low.x, static_cast<float>(clip.x));
-			const float bottom = std::max(low.y, static_cast<float>(clip.y));
-			const float right = std::min(high.x, static_cast<float>(clip.x + clip.z));
-			const float top = std::min(high.y, static_cast<float>(clip.y + clip.w));
-			if (right <= left || top <= bottom)
-				continue;
-			const int firstColumn = std::clamp(static_cast<int>(std::floor(left)) / CacheTile, 0, columns - 1);
-			// Pixels whose centres the quad covers, from floor(left) to ceil(right) - 1.
-			const int lastColumn = std::clamp((static_cast<int>(std::ceil(right)) - 1) / CacheTile, 0, columns - 1);
-			const int firstRow = std::clamp(static_cast<int>(std::floor(bottom)) / CacheTile, 0, rows - 1);
-			const int lastRow = std::clamp((static_cast<int>(std::ceil(top)) - 1) / CacheTile, 0, rows - 1);
-			for (int row = firstRow; row <= lastRow; ++row)
-				std::fill_n(&_tiles[static_cast<std::size_t>(row * columns + firstColumn)], lastColumn - firstColumn + 1, 1);
+			_tileCover.Mark(std::max(low.x, static_cast<float>(clip.x)), std::max(low.y, static_cast<float>(clip.y)),
+				std::min(high.x, static_cast<float>(clip.x + clip.z)), std::min(high.y, static_cast<float>(clip.y + clip.w)));
 		}
 	}
-	// Each row's runs of marked tiles; a run that the next row repeats grows down into it, so panels become one
-	// rectangle each, not a strip a row.
 	_cover.clear();
-	_open.clear();
-	for (int row = 0; row <= rows; ++row) {
-		_spans.clear();
-		for (int column = 0; row < rows && column < columns;) {
-			if (_tiles[static_cast<std::size_t>(row * columns + column)] == 0) {
-				++column;
-				continue;
-			}
-			const int first = column;
-			while (column < columns && _tiles[static_cast<std::size_t>(row * columns + column)] != 0)
-				++column;
-			_spans.push_back({first, column, row});
-		}
-		// Both lists run left to right: an open rectangle goes on where a span matches it, else it ends.
-		std::size_t next = 0;
-		for (const glm::ivec3& open : _open) {
-			while (next < _spans.size() && _spans[next].x < open.x)
-				++next;
-			if (next < _spans.size() && _spans[next].x == open.x && _spans[next].y == open.y)
-				_spans[next].z = open.z;
-			else
-				CoverRectangle(open, row);
-		}
-		std::swap(_open, _spans);
+	for (const glm::ivec4& rectangle : _tileCover.Rectangles()) {
+		const auto x0 = static_cast<float>(rectangle.x);
+		const auto y0 = static_cast<float>(rectangle.y);
+		const auto x1 = static_cast<float>(rectangle.z);
+		const auto y1 = static_cast<float>(rectangle.w);
+		const UiVertex corners[4] = {
+			{{x0, y0}, {}, {}, {}}, {{x0, y1}, {}, {}, {}}, {{x1, y1}, {}, {}, {}}, {{x1, y0}, {}, {}, {}}};
+		for (int index : {0, 1, 2, 0, 2, 3})
+			_cover.push_back(corners[index]);
 	}
-}
-
-// The tiles from column x to y (not included), rows z to `endRow` (not included), as two triangles.
-void UiRenderer::CoverRectangle(const glm::ivec3& tiles, int endRow)
-{
-	const auto x0 = static_cast<float>(tiles.x * CacheTile);
-	const auto x1 = static_cast<float>(std::min(tiles.y * CacheTile, _cacheSize.x));
-	const auto y0 = static_cast<float>(tiles.z * CacheTile);
-	const auto y1 = static_cast<float>(std::min(endRow * CacheTile, _cacheSize.y));
-	const UiVertex corners[4] = {{{x0, y0}, {}, {}, {}}, {{x0, y1}, {}, {}, {}}, {{x1, y1}, {}, {}, {}}, {{x1, y0}, {}, {}, {}}};
-	for (int index : {0, 1, 2, 0, 2, 3})
-		_cover.push_back(corners[index]);
 }
 
 void UiRenderer::DrawCache()

@@ -1,6 +1,7 @@
 #pragma once
 #include "FontAtlas.h"
 #include "GlShader.h"
+#include "TileCover.h"
 #include "UiLayer.h"
 
 #include "engine/Math.h"
@@ -50,6 +51,8 @@ public:
 	/// left out of the depth buffer, which only matters when something drawn later (particles) is tested
 	/// against them.
 	void DrawCameraCanvases(bool writeDepth);
+	/// Whether this frame's camera canvases, as laid out, show nothing.
+	[[nodiscard]] bool cameraCanvasesEmpty() const { return _cameraVertices.empty(); }
 	/// Lays out the overlay items of the list (and camera-space ones whose camera is gone) for DrawOverlays,
 	/// and says whether they come out as they did the frame before. Called once a frame, after
 	/// PrepareCameraCanvases: it ends the frame's interface.
@@ -101,7 +104,6 @@ private:
 		const std::vector<UiVertex>& lastVertices, const std::vector<Run>& lastRuns);
 	void RedrawCache();
 	void CoverCachedArea();
-	void CoverRectangle(const glm::ivec3& tiles, int endRow);
 	void DrawCache();
 
 	void DrawImage(const UiDrawItem& item, float scale, const SpriteLibrary& sprites, GlResources& resources);
@@ -172,11 +174,8 @@ private:
 	GLuint _cacheFramebuffer = 0;
 	glm::ivec2 _cacheSize{0, 0};
 	// The screen tiles the cached overlays touch, and the rectangles of them the copy draws.
-	std::vector<std::uint8_t> _tiles;
+	TileCover _tileCover;
 	std::vector<UiVertex> _cover;
-	// Runs of tiles in a row while the cover is worked out: first column, end column, first row.
-	std::vector<glm::ivec3> _spans;
-	std::vector<glm::ivec3> _open;
 };
 
 }

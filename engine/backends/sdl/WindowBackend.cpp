@@ -154,7 +154,8 @@ void DrawFrame(Session& session)
 	const bool canvasesRepeat = session.ui.PrepareCameraCanvases(items, session.drawable, scale, sprites, resources);
 	const bool overlaysRepeat = session.ui.PrepareOverlays(items, session.drawable, scale, sprites, resources);
 	const bool overlaysDrawn = session.scene.DrawView(
-		runtime, session.drawable, [&] { session.ui.DrawCameraCanvases(particles); }, canvasesRepeat, !particles,
+		runtime, session.drawable,
+		{[&] { session.ui.DrawCameraCanvases(particles); }, canvasesRepeat, session.ui.cameraCanvasesEmpty()}, !particles,
 		[&] { session.ui.DrawOverlays(); }, overlaysRepeat);
 	session.scene.DrawTransparent(runtime);
 	if (!overlaysDrawn)

@@ -1,0 +1,35 @@
+#pragma once
+#include "GlShader.h"
+
+#include <GLES3/gl3.h>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <vector>
+
+namespace engine::sdl {
+
+/// Copies the depths of an off-screen picture of the window's size to the screen over some rectangles of it,
+/// pixel for pixel. A framebuffer blit would do it only between depth buffers of one format, and the window's
+/// is the driver's choice; a depth texture read back and written by a program works with any.
+class DepthCopy final {
+public:
+	DepthCopy() = default;
+	~DepthCopy();
+	DepthCopy(const DepthCopy&) = delete;
+	DepthCopy& operator=(const DepthCopy&) = delete;
+
+	/// Builds the copying program; false (with the driver's message in the log) when the GPU refuses it.
+	bool Initialise(bool gles);
+	/// Writes the depths of `depth` (a depth texture of the screen's size) into the screen's depth buffer over
+	/// `rectangles` (left, bottom, right, top in pixels), leaving the colours as they are.
+	void Depths(GLuint depth, int width, int height, const std::vector<glm::ivec4>& rectangles);
+
+private:
+	GlShader _depths;
+	GLuint _cornerArray = 0;
+	GLuint _cornerBuffer = 0;
+	std::vector<glm::vec2> _corners;
+};
+
+}

@@ -1,0 +1,77 @@
+#include "ScreenTarget.h"
+
+#include "GlResources.h"
+
+namespace engine::sdl {
+
+ScreenTarget::~ScreenTarget()
+{
+	if (_framebuffer == 0)
+		return;
+	glDeleteFramebuffers(1, &_framebuffer);
+	glDeleteRenderbuffers(1, &_colour);
+	if (_readableDepth)
+		glDeleteTextures(1, &_depth);
+	else
+		glDeleteRenderbuffers(1, &_depth);
+}
+
+bool ScreenTarget::Allocate(int width, int height)
+{
+	if (_framebuffer == 0) {
+		glGenFramebuffers(1, &_framebuffer);
+		glGenRenderbuffers(1, &_colour);
+		if (_readableDepth)
+			glGenTextures(1, &_depth);
+		else
+			glGenRenderbuffers(1, &_depth);
+	}
+	glBindRenderbuffer(GL_RENDERBUFFER, _colour);
+	glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+	if (_readableDepth) {
+		// Read back texel for texel.
+		glBindTexture(GL_TEXTURE_2D, _depth);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		glBindTexture(GL_TEXTURE_2D, 0);
+	} else {
+		glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+		glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+	}
+	glBindRenderbuffer(GL_RENDERBUFFER, 0);
+	glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+	if (_readableDepth)
+		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
+	else
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+	const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+	glBindFramebuffer(GL_FRAMEBUFFER, 0);
+	_width = complete ? width : 0;
+	_height = complete ? height : 0;
+	return complete;
+}
+
+bool ScreenTarget::Bind(int width, int height)
+{
+	if ((width != _width || height != _height) && !Allocate(width, height))
+		return false;
+	glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+	return true;
+}
+
+void ScreenTarget::Unbind() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+void ScreenTarget::CopyColoursToScreen() const
+{
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+	glDisable(GL_SCISSOR_TEST);
+	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+	glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	glBindFramebuffer(GL_FRAMEBUFFER, 0);
+	++drawCallCount;
+}
+
+}
