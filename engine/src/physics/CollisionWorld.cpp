@@ -532,8 +532,11 @@ void CollisionWorld::SettleStillColliders(const std::vector<ContactPair>& pairs)
 	// collider must have stood still for a while to join.
 	constexpr std::uint32_t SettleInterval = 16;
 	constexpr std::uint32_t StillSteps = 8;
-	if (_step - _restFiledAt < SettleInterval)
+	if (_step - _restFiledAt < SettleInterval || _step - _stillCheckedAt < SettleInterval)
 		return;
+	// The look for still colliders reads every moving one, scattered: after one that finds nothing to do,
+	// the next waits as long as a filing would.
+	_stillCheckedAt = _step;
 	_scratchIds.clear();
 	for (const int id : _moving)
 		if (_step - _proxies[static_cast<std::size_t>(id)].refreshedAt > StillSteps)

@@ -221,6 +221,7 @@ private:
 	int _restCount = 0;
 	std::uint64_t _restLayersVersion = 0;
 	std::uint32_t _restFiledAt = 0;
+	std::uint32_t _stillCheckedAt = 0;
 	std::uint32_t _step = 0;
 	// Scratch of the pair search.
 	std::vector<ContactPair> _fresh;

@@ -8,8 +8,23 @@
 #include "physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
+
+namespace {
+
+// Asks the processor for the cache lines of an object that is about to be read (a hint, nothing more).
+void Prefetch(const void* object, std::size_t size)
+{
+	constexpr std::uintptr_t Line = 64;
+	const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(object) & ~(Line - 1);
+	const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(object) + size - 1;
+	for (std::uintptr_t line = first; line <= last; line += Line)
+		__builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+}
 
 Physics::Physics(Runtime& runtime)
 	: _runtime(runtime), _world(std::make_unique<CollisionWorld>()), _triggers(std::make_unique<TriggerTracker>())
@@ -20,9 +35,26 @@ Physics::~Physics() = default;
 
 void Physics::Step(float seconds)
 {
-	for (Rigidbody* body : _bodies)
-		body->ApplyStep(seconds);
+	// What was marked before the step is re-read first, then the bodies' colliders a batch of bodies at a
+	// time, right after their moves land, while the transforms are still in the cache (each move queues its
+	// colliders in turn, so that is the order of one pass after all the moves). The bodies and their objects
+	// lie scattered on the heap, in no order the processor can foresee: the next batch's bodies, and the
+	// objects of the bodies a few places ahead, are asked for early.
 	_world->Sync();
+	constexpr std::size_t Batch = 16;
+	constexpr std::size_t Ahead = 4;
+	const std::size_t count = _bodies.size();
+	for (std::size_t begin = 0; begin < count; begin += Batch) {
+		const std::size_t end = std::min(count, begin + Batch);
+		for (std::size_t i = end; i < std::min(count, end + Batch); ++i)
+			Prefetch(_bodies[i], sizeof(Rigidbody));
+		for (std::size_t i = begin; i < end; ++i) {
+			if (i + Ahead < count)
+				Prefetch(&_bodies[i + Ahead]->gameObject(), sizeof(GameObject));
+			_bodies[i]->ApplyStep(seconds);
+		}
+		_world->Sync();
+	}
 	std::vector<ContactPair>& pairs = _triggers->scratch();
 	_world->FindContactPairs(_layers, pairs);
 	_triggers->Update(pairs, *_world);

@@ -1,9 +1,11 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -119,6 +121,74 @@ TEST(Rigidbody, AWalkerTickedOnPhysicsStepsReadsItsSpeed)
 	walker.speed = 0.0F;
 	pasture.runtime.RunFrames(2);
 	EXPECT_EQ(pasture.body->velocity(), engine::math::Zero);
+}
+
+// Notes the names of the objects whose colliders it touched.
+class Touches final : public engine::Component {
+public:
+	std::set<std::string> entered;
+
+protected:
+	void OnTriggerEnter(engine::Collider& other) override { entered.insert(other.gameObject().name()); }
+};
+
+// A body that rides on another body, both moved in one step: the rider lands by its own target read under
+// the cart's pose of that moment (the bodies move in the order they were enabled), and the step's contacts
+// come from where both moves put it, whatever the number of bodies before them.
+TEST(Rigidbody, ARiderMovedWithItsCartMeetsWhatIsWhereItLands)
+{
+	struct Case {
+		std::string name;
+		bool cartFirst;
+		int bodiesBefore;
+		Vector3 landsAt;
+	};
+	const Case cases[] = {
+		{"the cart moves first", true, 0, {10, 0, 3}},
+		{"the rider moves first", false, 0, {20, 0, 3}},
+		{"the cart moves first, after many bodies", true, 15, {10, 0, 3}},
+		{"the rider moves first, after many bodies", false, 15, {20, 0, 3}},
+		{"the cart moves first, after more bodies", true, 16, {10, 0, 3}},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		engine::Runtime runtime;
+		runtime.time().SetOneStepPerFrame(true);
+		std::vector<Rigidbody*> others;
+		for (int i = 0; i < c.bodiesBefore; ++i) {
+			auto& other = runtime.CreateGameObject("Sheep" + std::to_string(i));
+			other.transform().SetPosition({-50.0F - 3.0F * static_cast<float>(i), 0, -50});
+			other.AddComponent<engine::BoxCollider>();
+			others.push_back(&other.AddComponent<Rigidbody>());
+		}
+		auto& cart = runtime.CreateGameObject("Cart");
+		auto& rider = runtime.CreateGameObject("Rider", &cart.transform());
+		rider.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+		auto& touches = rider.AddComponent<Touches>();
+		Rigidbody* cartBody = nullptr;
+		Rigidbody* riderBody = nullptr;
+		if (c.cartFirst) {
+			cartBody = &cart.AddComponent<Rigidbody>();
+			riderBody = &rider.AddComponent<Rigidbody>();
+		} else {
+			riderBody = &rider.AddComponent<Rigidbody>();
+			cartBody = &cart.AddComponent<Rigidbody>();
+		}
+		for (const Vector3 spot : {Vector3(10, 0, 0), Vector3(10, 0, 3), Vector3(20, 0, 3)}) {
+			auto& post = runtime.CreateGameObject("Post" + std::to_string(static_cast<int>(spot.x + spot.z)));
+			post.transform().SetPosition(spot);
+			post.AddComponent<engine::BoxCollider>();
+		}
+		runtime.Frame(0.02F);
+		ASSERT_TRUE(touches.entered.empty());
+		for (Rigidbody* other : others)
+			other->MovePosition(other->position() + Vector3(0, 0, -1));
+		cartBody->MovePosition({10, 0, 0});
+		riderBody->MovePosition({10, 0, 3});
+		runtime.Frame(0.02F);
+		EXPECT_NEAR(glm::length(rider.transform().position() - c.landsAt), 0.0F, 1e-4F);
+		EXPECT_EQ(touches.entered, std::set<std::string>{"Post" + std::to_string(static_cast<int>(c.landsAt.x + c.landsAt.z))});
+	}
 }
 
 }
