@@ -99,7 +99,8 @@ private:
 	StillLayer _still;
 	// This frame's batches, 1 for each that stands still (in the still layer), 0 for each that moves.
 	std::vector<std::uint8_t> _stillBatches;
-	// Where what moves may draw (and test depths) this frame: the still layer's depths are copied there.
+	// Where the still layer's depths are copied this frame: wherever something drawn over it may stand behind a
+	// still surface.
 	TileCover _movingCover;
 	// This frame's still instances: where they show on the screen (clipped to it; all of it when some of an
 	// instance lies behind the eye) and the height of their tops.

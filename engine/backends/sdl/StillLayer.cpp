@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <cstring>
-#include <cstdlib>
 #include <string>
 
 namespace engine::sdl {

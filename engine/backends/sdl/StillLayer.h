@@ -28,7 +28,7 @@ public:
 	/// worth drawing into the layer.
 	static constexpr int StillFrames = 8;
 
-	/// Builds the copying programs; false (with the driver's message in the log) when the GPU refuses them.
+	/// Builds the depth copy's program; false (with the driver's message in the log) when the GPU refuses it.
 	bool Initialise(bool gles) { return _depthCopy.Initialise(gles); }
 
 	/// Starts this frame's sorting of batches, and the signature of its still part.
