@@ -308,8 +308,8 @@ void SceneRenderer::SignScene(
 	_cache.Sign(_shadows.data(), _shadows.size());
 }
 
-// Sorts this frame's batches into still and moving ones (see StillLayer), and signs the still part with
-// everything else its pixels depend on.
+// Sorts this frame's batches into still and moving ones (see StillLayer), the still part's signature opened
+// with the view and the light its pixels depend on.
 void SceneRenderer::SortStillBatches(
 	const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection)
 {
@@ -326,10 +326,6 @@ void SceneRenderer::SortStillBatches(
 		const InstanceData* instances = _instanceData.data() + batch.first;
 		const bool still = _still.Classify(&look, sizeof look, instances, batch.count * sizeof(InstanceData), batch.translucent);
 		_stillBatches.push_back(still ? 1 : 0);
-		if (still) {
-			signature.Sign(look);
-			signature.Sign(instances, batch.count);
-		}
 	}
 }
 

@@ -51,7 +51,10 @@ bool StillLayer::Classify(
 		record.repeats = same ? earlier->repeats + 1 : 0;
 	}
 	_records.push_back(record);
-	return !translucent && record.repeats >= StillFrames;
+	const bool still = !translucent && record.repeats >= StillFrames;
+	if (still)
+		_signature.SignBytes(_bytes.data() + record.look, lookBytes + instanceBytes);
+	return still;
 }
 
 bool StillLayer::BeginFill(int width, int height)

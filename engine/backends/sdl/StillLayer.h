@@ -33,9 +33,10 @@ public:
 
 	/// Starts this frame's sorting of batches, and the signature of its still part.
 	void BeginFrame();
-	/// Whether this frame's next batch, of a look and instances given as bytes, stands still.
+	/// Whether this frame's next batch, of a look and instances given as bytes, stands still; a still one goes
+	/// into the signature.
 	bool Classify(const void* look, std::size_t lookBytes, const void* instances, std::size_t instanceBytes, bool translucent);
-	/// What the still part's pixels depend on: the caller signs the view and every still batch.
+	/// What the still part's pixels depend on: the caller signs the view, Classify every still batch.
 	[[nodiscard]] Signature& signature() { return _signature; }
 
 	/// Whether the layer holds this frame's still part already.
