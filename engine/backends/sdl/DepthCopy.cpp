@@ -14,11 +14,14 @@ void main() {
 }
 )";
 
-// Each pixel takes the depth stored for it, read exactly (no filtering, full precision).
+// Each pixel takes the depth stored for it, read exactly (no filtering, full precision); a picture of
+// screen-ordered rows holds the bottom row last (uTopRow is its height less one, else 0).
 const char* DepthsFragment = R"(
 uniform highp sampler2D uDepth;
+uniform int uTopRow;
 void main() {
-	gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r;
+	ivec2 pixel = ivec2(gl_FragCoord.xy);
+	gl_FragDepth = texelFetch(uDepth, ivec2(pixel.x, abs(uTopRow - pixel.y)), 0).r;
 }
 )";
 
@@ -46,8 +49,10 @@ DepthCopy::~DepthCopy()
 	glDeleteBuffers(1, &_cornerBuffer);
 }
 
-void DepthCopy::Depths(GLuint depth, int width, int height, const std::vector<glm::ivec4>& rectangles)
+void DepthCopy::Depths(const ScreenTarget& source, const std::vector<glm::ivec4>& rectangles)
 {
+	const int width = source.width();
+	const int height = source.height();
 	if (rectangles.empty())
 		return;
 	_corners.clear();
@@ -60,8 +65,9 @@ void DepthCopy::Depths(GLuint depth, int width, int height, const std::vector<gl
 	_depths.Use();
 	glUniform1i(_depths.Uniform("uDepth"), 0);
 	glUniform2f(_depths.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+	glUniform1i(_depths.Uniform("uTopRow"), source.screenOrder() ? height - 1 : 0);
 	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, depth);
+	glBindTexture(GL_TEXTURE_2D, source.depth());
 	glBindSampler(0, 0);
 	glDisable(GL_BLEND);
 	glDisable(GL_CULL_FACE);

@@ -1,5 +1,6 @@
 #pragma once
 #include "GlShader.h"
+#include "ScreenTarget.h"
 
 #include <GLES3/gl3.h>
 #include <glm/vec2.hpp>
@@ -21,9 +22,9 @@ public:
 
 	/// Builds the copying program; false (with the driver's message in the log) when the GPU refuses it.
 	bool Initialise(bool gles);
-	/// Writes the depths of `depth` (a depth texture of the screen's size) into the screen's depth buffer over
+	/// Writes the depths of `source` (readable, of the screen's size) into the screen's depth buffer over
 	/// `rectangles` (left, bottom, right, top in pixels), leaving the colours as they are.
-	void Depths(GLuint depth, int width, int height, const std::vector<glm::ivec4>& rectangles);
+	void Depths(const ScreenTarget& source, const std::vector<glm::ivec4>& rectangles);
 
 private:
 	GlShader _depths;

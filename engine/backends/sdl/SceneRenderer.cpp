@@ -411,7 +411,8 @@ bool SceneRenderer::DrawOverStillLayer(
 			return false;
 		glViewport(0, 0, width, height);
 		Clear(background);
-		DrawMeshes(model, viewProjection, Part::Still);
+		// The layer keeps its rows in the screen's order, so its copy to the screen is a plain memory copy.
+		DrawMeshes(model, ScreenTarget::UpsideDown(viewProjection), Part::Still, true);
 		_still.EndFill();
 	}
 	glViewport(0, 0, width, height);
@@ -484,7 +485,7 @@ void SceneRenderer::PrepareMeshes(Runtime& runtime, const Vector3& eye)
 
 // The instances of every batch go up in one buffer; each batch points its mesh's per-instance attributes at
 // its own stretch of it and is drawn with one call.
-void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part)
+void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part, bool upsideDown)
 {
 	if (_batcher.batches().empty())
 		return;
@@ -496,7 +497,7 @@ void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProj
 	glDepthMask(GL_TRUE);
 	glEnable(GL_CULL_FACE);
 	// Left-handed world and camera: front faces wind clockwise on screen.
-	glFrontFace(GL_CW);
+	glFrontFace(upsideDown ? GL_CCW : GL_CW);
 	glCullFace(GL_BACK);
 	// Opaque batches come first and need no blending: the colour buffer is only written, never read back.
 	glDisable(GL_BLEND);

@@ -80,7 +80,9 @@ private:
 	void DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection);
 	// Which batches a pass draws.
 	enum class Part { All, Still, Moving };
-	void DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part = Part::All);
+	/// `upsideDown`: drawing into a screen-ordered target through ScreenTarget::UpsideDown, where front faces
+	/// wind the other way.
+	void DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part = Part::All, bool upsideDown = false);
 	static void SetUpMeshShader(const GlShader& shader, const RenderModel& model, const Matrix4& viewProjection);
 	static void PointInstanceAttributes(std::size_t offset);
 	void DrawShadows(const Matrix4& viewProjection);

@@ -2,14 +2,53 @@
 
 #include "GlResources.h"
 
+#include <GLES2/gl2ext.h>
+
+#include <cstring>
+
 namespace engine::sdl {
+
+namespace {
+
+bool HasExtension(const char* name)
+{
+	GLint count = 0;
+	glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+	for (GLint index = 0; index < count; ++index) {
+		const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+		if (extension != nullptr && std::strcmp(extension, name) == 0)
+			return true;
+	}
+	return false;
+}
+
+// Windows keep their pixels blue first: a copy between buffers of one byte order is a memory copy, while any
+// other is converted pixel by pixel.
+bool WindowOrderTextures()
+{
+	static const bool has = HasExtension("GL_EXT_texture_format_BGRA8888");
+	return has;
+}
+
+}
+
+glm::mat4 ScreenTarget::UpsideDown(const glm::mat4& viewProjection)
+{
+	glm::mat4 flipped = viewProjection;
+	for (int column = 0; column < 4; ++column)
+		flipped[column][1] = -flipped[column][1];
+	return flipped;
+}
 
 ScreenTarget::~ScreenTarget()
 {
 	if (_framebuffer == 0)
 		return;
 	glDeleteFramebuffers(1, &_framebuffer);
-	glDeleteRenderbuffers(1, &_colour);
+	if (_colourTexture)
+		glDeleteTextures(1, &_colour);
+	else
+		glDeleteRenderbuffers(1, &_colour);
 	if (_readableDepth)
 		glDeleteTextures(1, &_depth);
 	else
@@ -20,14 +59,26 @@ bool ScreenTarget::Allocate(int width, int height)
 {
 	if (_framebuffer == 0) {
 		glGenFramebuffers(1, &_framebuffer);
-		glGenRenderbuffers(1, &_colour);
+		_colourTexture = WindowOrderTextures();
+		if (_colourTexture)
+			glGenTextures(1, &_colour);
+		else
+			glGenRenderbuffers(1, &_colour);
 		if (_readableDepth)
 			glGenTextures(1, &_depth);
 		else
 			glGenRenderbuffers(1, &_depth);
 	}
-	glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-	glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+	if (_colourTexture) {
+		glBindTexture(GL_TEXTURE_2D, _colour);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		glBindTexture(GL_TEXTURE_2D, 0);
+	} else {
+		glBindRenderbuffer(GL_RENDERBUFFER, _colour);
+		glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+	}
 	if (_readableDepth) {
 		// Read back texel for texel.
 		glBindTexture(GL_TEXTURE_2D, _depth);
@@ -41,7 +92,10 @@ bool ScreenTarget::Allocate(int width, int height)
 	}
 	glBindRenderbuffer(GL_RENDERBUFFER, 0);
 	glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-	glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
+	if (_colourTexture)
+		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour, 0);
+	else
+		glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
 	if (_readableDepth)
 		glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
 	else
@@ -69,7 +123,10 @@ void ScreenTarget::CopyColoursToScreen() const
 	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
 	glDisable(GL_SCISSOR_TEST);
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-	glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+	// Read bottom up, a screen-ordered picture comes out the right way up.
+	const GLint top = _screenOrder ? 0 : _height;
+	const GLint bottom = _screenOrder ? _height : 0;
+	glBlitFramebuffer(0, bottom, _width, top, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 	glBindFramebuffer(GL_FRAMEBUFFER, 0);
 	++drawCallCount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <GLES3/gl3.h>
+#include <glm/mat4x4.hpp>
 
 namespace engine::sdl {
 
@@ -14,7 +15,19 @@ public:
 		Readable,
 	};
 
-	explicit ScreenTarget(Depth depth) : _readableDepth(depth == Depth::Readable) {}
+	enum class Rows {
+		/// Drawn as the screen is, bottom row first; copied to the screen by a blit that draws each pixel.
+		Upright,
+		/// Drawn upside down (through UpsideDown), so its rows lie in memory in the order the window's own do and
+		/// the software rasteriser copies it to the screen as plain memory, at a fraction of a drawn blit's cost.
+		/// The rasteriser then sees the very positions it sees drawing to the screen: the same pixels come out.
+		ScreenOrder,
+	};
+
+	explicit ScreenTarget(Depth depth, Rows rows = Rows::Upright)
+		: _readableDepth(depth == Depth::Readable), _screenOrder(rows == Rows::ScreenOrder)
+	{
+	}
 	~ScreenTarget();
 	ScreenTarget(const ScreenTarget&) = delete;
 	ScreenTarget& operator=(const ScreenTarget&) = delete;
@@ -25,9 +38,14 @@ public:
 	/// Points drawing back at the screen.
 	static void Unbind();
 
-	/// Copies the picture's colours over the whole screen. A blit: the software rasteriser copies the pixels
-	/// for far less than a program would draw them.
+	/// Copies the picture's colours over the whole screen, by a blit: from a screen-ordered picture the
+	/// software rasteriser copies memory, from an upright one it draws each pixel (still less than a program).
 	void CopyColoursToScreen() const;
+
+	/// What a view-projection becomes for drawing into a target of screen-ordered rows: clip space upside down.
+	/// Faces drawn through it wind the other way round on the target.
+	[[nodiscard]] static glm::mat4 UpsideDown(const glm::mat4& viewProjection);
+	[[nodiscard]] bool screenOrder() const { return _screenOrder; }
 
 	/// The depth texture, when the depths are readable.
 	[[nodiscard]] GLuint depth() const { return _depth; }
@@ -38,6 +56,9 @@ private:
 	bool Allocate(int width, int height);
 
 	bool _readableDepth = false;
+	bool _screenOrder = false;
+	// The colours in a texture of the window's byte order (blue first), when the driver has such textures.
+	bool _colourTexture = false;
 	GLuint _framebuffer = 0;
 	GLuint _colour = 0;
 	GLuint _depth = 0;

@@ -83,7 +83,7 @@ void StillLayer::CopyUnder(const std::vector<glm::ivec4>& rectangles)
 	_target.CopyColoursToScreen();
 	glDepthMask(GL_TRUE);
 	glClear(GL_DEPTH_BUFFER_BIT);
-	_depthCopy.Depths(_target.depth(), _target.width(), _target.height(), rectangles);
+	_depthCopy.Depths(_target, rectangles);
 }
 
 }

@@ -73,7 +73,7 @@ private:
 	bool _held = false;
 	bool _disabled = false;
 	DepthCopy _depthCopy;
-	ScreenTarget _target{ScreenTarget::Depth::Readable};
+	ScreenTarget _target{ScreenTarget::Depth::Readable, ScreenTarget::Rows::ScreenOrder};
 };
 
 }
