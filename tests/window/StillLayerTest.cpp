@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/DecalProjector.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,6 +60,15 @@ protected:
 		open = &Add("Open", Vector3{3, 0.5F, -2}, Vector3{1, 1, 1}, std::make_shared<engine::Material>(Color{1, 1, 0, 1}));
 		hiddenSway = &Sways(*hidden);
 		openSway = &Sways(*open);
+		// Shadows: one lying still on bare ground, drawn into the layer, and the swaying box's own, moving
+		// with it.
+		engine::GameObject& shade = runtime.CreateGameObject("Shadow");
+		shade.transform().SetPosition(StillShadowAt);
+		shade.AddComponent<engine::DecalProjector>().SetSize({2, 2});
+		engine::GameObject& openShade = runtime.CreateGameObject("OpenShadow");
+		openShade.transform().SetPosition(open->transform().position() - Vector3{0, 0.5F, 0});
+		openShade.transform().SetParent(&open->transform());
+		openShade.AddComponent<engine::DecalProjector>().SetSize({1.8F, 1.8F});
 
 		// Particles keep a frame from being copied whole (a view with particles is always drawn), screenshots
 		// included: these ones are wholly transparent, so they change no pixel.
@@ -94,6 +104,7 @@ protected:
 	[[nodiscard]] Color AtPost() const { return At(post->transform().position() + Vector3{0, 0.75F, 0.3F}); }
 	// The hidden box's top, behind the post: shown above the post's top from this camera.
 	[[nodiscard]] Color AtHiddenTop() const { return At(Vector3{0, 1, 1.9F}); }
+	static constexpr Vector3 StillShadowAt{-3, 0, 2};
 
 	engine::Camera* camera = nullptr;
 	std::shared_ptr<engine::Material> ground;
@@ -119,7 +130,10 @@ TEST_F(StillLayer, WhatMovesOverAStillViewShowsAsIfAllWereDrawn)
 				EXPECT_TRUE(Reddish(AtPost())) << "the post in front of the swaying box";
 				EXPECT_TRUE(Bluish(AtHiddenTop())) << "the swaying box's top over the post";
 				EXPECT_TRUE(Yellowish(At(open->transform().position() + Vector3{0, 0.5F, 0}))) << "the box on bare ground";
-				EXPECT_TRUE(Greenish(At(Vector3{-3, 0, -2}))) << "the ground";
+				const Color bare = At(Vector3{-3, 0, -2});
+				EXPECT_TRUE(Greenish(bare)) << "the ground";
+				const Color shaded = At(StillShadowAt);
+				EXPECT_TRUE(Greenish(shaded) && shaded.g < bare.g * 0.8F) << "the still shadow darkening the ground";
 				swaying = window;
 			}},
 		{[&] {

@@ -327,10 +327,23 @@ void SceneRenderer::SortStillBatches(
 		const bool still = _still.Classify(&look, sizeof look, instances, batch.count * sizeof(InstanceData), batch.translucent);
 		_stillBatches.push_back(still ? 1 : 0);
 	}
+	// A blob shadow stands still with what casts it, and the still ones are blended into the layer over the
+	// ground they lie on. What moves stands on the ground, over the shadows: drawn over the layer later, it
+	// covers a still shadow exactly where, drawn first, it would have hidden it. A shadow's look, one number,
+	// is shorter than any batch's, so a shadow is never taken for a batch.
+	const std::uint64_t shadowLook = 0;
+	_stillShadows.clear();
+	_movingShadows.clear();
+	for (std::size_t quad = 0; quad + 6 <= _shadows.size(); quad += 6) {
+		const bool still = _still.Classify(&shadowLook, sizeof shadowLook, &_shadows[quad], 6 * sizeof(BillboardVertex), false);
+		std::vector<BillboardVertex>& into = still ? _stillShadows : _movingShadows;
+		into.insert(into.end(), _shadows.begin() + static_cast<std::ptrdiff_t>(quad),
+			_shadows.begin() + static_cast<std::ptrdiff_t>(quad + 6));
+	}
 }
 
 // The layer pays when what stands still covers the screen at least once over (a copy of it costs about one
-// layer of pixels), and the depth copy under what is drawn over it (what moves, the shadows, the particles)
+// layer of pixels), and the depth copy under what is drawn over it (what moves, its shadows, the particles)
 // touches at most half the screen (it costs about what drawing there would). Depths are needed where a still
 // instance may stand in front of such a thing: where their pictures overlap, unless the still one lies wholly
 // below it, seen from above, as the ground lies under the animals walking on it. Particles face the camera and
@@ -377,11 +390,11 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 		for (std::size_t at = batch.first; at < batch.first + batch.count; ++at)
 			cover(WorldBox(instances[at].world, batch.mesh->boundsMin(), batch.mesh->boundsMax()), false);
 	}
-	for (std::size_t quad = 0; quad + 6 <= _shadows.size(); quad += 6) {
-		Box box{_shadows[quad].position, _shadows[quad].position};
+	for (std::size_t quad = 0; quad + 6 <= _movingShadows.size(); quad += 6) {
+		Box box{_movingShadows[quad].position, _movingShadows[quad].position};
 		for (std::size_t corner = quad + 1; corner < quad + 6; ++corner) {
-			box.low = glm::min(box.low, _shadows[corner].position);
-			box.high = glm::max(box.high, _shadows[corner].position);
+			box.low = glm::min(box.low, _movingShadows[corner].position);
+			box.high = glm::max(box.high, _movingShadows[corner].position);
 		}
 		cover(box, false);
 	}
@@ -412,13 +425,15 @@ bool SceneRenderer::DrawOverStillLayer(
 		glViewport(0, 0, width, height);
 		Clear(background);
 		// The layer keeps its rows in the screen's order, so its copy to the screen is a plain memory copy.
-		DrawMeshes(model, ScreenTarget::UpsideDown(viewProjection), Part::Still, true);
+		const Matrix4 upsideDown = ScreenTarget::UpsideDown(viewProjection);
+		DrawMeshes(model, upsideDown, Part::Still, true);
+		DrawShadows(_stillShadows, upsideDown);
 		_still.EndFill();
 	}
 	glViewport(0, 0, width, height);
 	_still.CopyUnder(_movingCover.Rectangles());
 	DrawMeshes(model, viewProjection, Part::Moving);
-	DrawShadows(viewProjection);
+	DrawShadows(_movingShadows, viewProjection);
 	return true;
 }
 
@@ -437,7 +452,7 @@ void SceneRenderer::DrawScene(const RenderModel& model, const Color& background,
 	if (viewProjection == nullptr)
 		return;
 	DrawMeshes(model, *viewProjection);
-	DrawShadows(*viewProjection);
+	DrawShadows(_shadows, *viewProjection);
 }
 
 bool SceneRenderer::HasParticles(Runtime& runtime)
@@ -583,9 +598,9 @@ void SceneRenderer::PrepareShadows(Runtime& runtime)
 	}
 }
 
-void SceneRenderer::DrawShadows(const Matrix4& viewProjection)
+void SceneRenderer::DrawShadows(const std::vector<BillboardVertex>& shadows, const Matrix4& viewProjection)
 {
-	DrawBillboards(_shadows, _resources.white(), viewProjection, true);
+	DrawBillboards(shadows, _resources.white(), viewProjection, true);
 }
 
 void SceneRenderer::DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up)

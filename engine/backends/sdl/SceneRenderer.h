@@ -85,7 +85,7 @@ private:
 	void DrawMeshes(const RenderModel& model, const Matrix4& viewProjection, Part part = Part::All, bool upsideDown = false);
 	static void SetUpMeshShader(const GlShader& shader, const RenderModel& model, const Matrix4& viewProjection);
 	static void PointInstanceAttributes(std::size_t offset);
-	void DrawShadows(const Matrix4& viewProjection);
+	void DrawShadows(const std::vector<BillboardVertex>& shadows, const Matrix4& viewProjection);
 	void DrawParticles(Runtime& runtime, const Matrix4& viewProjection, const Vector3& right, const Vector3& up);
 	void DrawBillboards(const std::vector<BillboardVertex>& vertices, GLuint texture, const Matrix4& viewProjection, bool soft);
 
@@ -95,6 +95,9 @@ private:
 	std::vector<DecalProjector*> _decals;
 	std::vector<BillboardVertex> _billboards;
 	std::vector<BillboardVertex> _shadows;
+	// This frame's shadows sorted as the batches are: those still for some frames go into the still layer.
+	std::vector<BillboardVertex> _stillShadows;
+	std::vector<BillboardVertex> _movingShadows;
 	MeshBatcher _batcher;
 	std::vector<InstanceData> _instanceData;
 	SceneCache _cache;
