@@ -14,6 +14,20 @@ void main() {
 }
 )";
 
+// The far plane, as a clear leaves the depths; drawn, unlike a clear, over some rectangles only.
+const char* FarVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec2 uScreen;
+void main() {
+	gl_Position = vec4(aCorner / uScreen * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* FarFragment = R"(
+void main() {
+}
+)";
+
 // Each pixel takes the depth stored for it, read exactly (no filtering, full precision); a picture of
 // screen-ordered rows holds the bottom row last (uTopRow is its height less one, else 0).
 const char* DepthsFragment = R"(
@@ -29,7 +43,8 @@ void main() {
 
 bool DepthCopy::Initialise(bool gles)
 {
-	if (!_depths.Build("depth copy", DepthsVertex, DepthsFragment, gles))
+	if (!_depths.Build("depth copy", DepthsVertex, DepthsFragment, gles) ||
+		!_far.Build("far depths", FarVertex, FarFragment, gles))
 		return false;
 	glGenVertexArrays(1, &_cornerArray);
 	glGenBuffers(1, &_cornerBuffer);
@@ -49,12 +64,8 @@ DepthCopy::~DepthCopy()
 	glDeleteBuffers(1, &_cornerBuffer);
 }
 
-void DepthCopy::Depths(const ScreenTarget& source, const std::vector<glm::ivec4>& rectangles)
+void DepthCopy::Upload(const std::vector<glm::ivec4>& rectangles)
 {
-	const int width = source.width();
-	const int height = source.height();
-	if (rectangles.empty())
-		return;
 	_corners.clear();
 	for (const glm::ivec4& rectangle : rectangles) {
 		const glm::vec2 low{rectangle.x, rectangle.y};
@@ -62,13 +73,15 @@ void DepthCopy::Depths(const ScreenTarget& source, const std::vector<glm::ivec4>
 		for (const glm::vec2& corner : {low, glm::vec2{low.x, high.y}, high, low, high, glm::vec2{high.x, low.y}})
 			_corners.push_back(corner);
 	}
-	_depths.Use();
-	glUniform1i(_depths.Uniform("uDepth"), 0);
-	glUniform2f(_depths.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-	glUniform1i(_depths.Uniform("uTopRow"), source.screenOrder() ? height - 1 : 0);
-	glActiveTexture(GL_TEXTURE0);
-	glBindTexture(GL_TEXTURE_2D, source.depth());
-	glBindSampler(0, 0);
+	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_corners.size() * sizeof(glm::vec2)), _corners.data(), GL_STREAM_DRAW);
+}
+
+void DepthCopy::Depths(const ScreenTarget& source, const std::vector<glm::ivec4>& rectangles, const std::vector<glm::ivec4>& far)
+{
+	if (rectangles.empty() && far.empty())
+		return;
+	const int width = source.width();
+	const int height = source.height();
 	glDisable(GL_BLEND);
 	glDisable(GL_CULL_FACE);
 	glDisable(GL_SCISSOR_TEST);
@@ -79,9 +92,25 @@ void DepthCopy::Depths(const ScreenTarget& source, const std::vector<glm::ivec4>
 	glViewport(0, 0, width, height);
 	glBindVertexArray(_cornerArray);
 	glBindBuffer(GL_ARRAY_BUFFER, _cornerBuffer);
-	glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_corners.size() * sizeof(glm::vec2)), _corners.data(), GL_STREAM_DRAW);
-	glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_corners.size()));
-	++drawCallCount;
+	if (!far.empty()) {
+		_far.Use();
+		glUniform2f(_far.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+		Upload(far);
+		glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_corners.size()));
+		++drawCallCount;
+	}
+	if (!rectangles.empty()) {
+		_depths.Use();
+		glUniform1i(_depths.Uniform("uDepth"), 0);
+		glUniform2f(_depths.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+		glUniform1i(_depths.Uniform("uTopRow"), source.screenOrder() ? height - 1 : 0);
+		glActiveTexture(GL_TEXTURE0);
+		glBindTexture(GL_TEXTURE_2D, source.depth());
+		glBindSampler(0, 0);
+		Upload(rectangles);
+		glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_corners.size()));
+		++drawCallCount;
+	}
 	glBindVertexArray(0);
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	glDepthFunc(GL_LESS);

@@ -23,11 +23,16 @@ public:
 	/// Builds the copying program; false (with the driver's message in the log) when the GPU refuses it.
 	bool Initialise(bool gles);
 	/// Writes the depths of `source` (readable, of the screen's size) into the screen's depth buffer over
-	/// `rectangles` (left, bottom, right, top in pixels), leaving the colours as they are.
-	void Depths(const ScreenTarget& source, const std::vector<glm::ivec4>& rectangles);
+	/// `rectangles` (left, bottom, right, top in pixels), and the far depth a clear gives over `far`, leaving
+	/// the colours as they are.
+	void Depths(const ScreenTarget& source, const std::vector<glm::ivec4>& rectangles, const std::vector<glm::ivec4>& far);
 
 private:
+	// Sends the rectangles' corners up as two triangles each.
+	void Upload(const std::vector<glm::ivec4>& rectangles);
+
 	GlShader _depths;
+	GlShader _far;
 	GLuint _cornerArray = 0;
 	GLuint _cornerBuffer = 0;
 	std::vector<glm::vec2> _corners;

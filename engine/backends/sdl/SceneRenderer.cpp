@@ -348,7 +348,7 @@ void SceneRenderer::SortStillBatches(
 // instance may stand in front of such a thing: where their pictures overlap, unless the still one lies wholly
 // below it, seen from above, as the ground lies under the animals walking on it. Particles face the camera and
 // may reach into the ground, so they take the depths of everything under them. The tiles are kept in
-// _movingCover.
+// _movingCover; the rest of the tiles under what is drawn over the layer, in _farCover.
 bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const Matrix4& viewProjection)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
@@ -373,9 +373,11 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 	if (stillArea < size.x * size.y)
 		return false;
 	_movingCover.Reset(static_cast<int>(size.x), static_cast<int>(size.y), MovingTile);
+	_farCover.Reset(static_cast<int>(size.x), static_cast<int>(size.y), MovingTile);
 	const float eyeHeight = camera->transform().position().y;
 	const auto cover = [&](const Box& box, bool fromBelow) {
 		const Vector4 bounds = ScreenBounds(viewProjection, box.low, box.high, size).value_or(screen);
+		_farCover.Mark(bounds.x, bounds.y, bounds.z, bounds.w);
 		const bool anyHeight = fromBelow || eyeHeight <= box.low.y;
 		for (const StillBox& still : _stillBoxes)
 			if (anyHeight || still.top > box.low.y) {
@@ -406,6 +408,7 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 			const Vector3 reach = (glm::abs(right) + glm::abs(up)) * (particle.size * 0.5F);
 			cover(Box{particle.position - reach, particle.position + reach}, true);
 		}
+	_farCover.Unmark(_movingCover);
 	return _movingCover.markedTiles() * 2 <= _movingCover.tiles();
 }
 
@@ -431,7 +434,7 @@ bool SceneRenderer::DrawOverStillLayer(
 		_still.EndFill();
 	}
 	glViewport(0, 0, width, height);
-	_still.CopyUnder(_movingCover.Rectangles());
+	_still.CopyUnder(_movingCover.Rectangles(), _farCover.Rectangles());
 	DrawMeshes(model, viewProjection, Part::Moving);
 	DrawShadows(_movingShadows, viewProjection);
 	return true;

@@ -78,12 +78,10 @@ void StillLayer::EndFill()
 	_held = true;
 }
 
-void StillLayer::CopyUnder(const std::vector<glm::ivec4>& rectangles)
+void StillLayer::CopyUnder(const std::vector<glm::ivec4>& rectangles, const std::vector<glm::ivec4>& far)
 {
 	_target.CopyColoursToScreen();
-	glDepthMask(GL_TRUE);
-	glClear(GL_DEPTH_BUFFER_BIT);
-	_depthCopy.Depths(_target, rectangles);
+	_depthCopy.Depths(_target, rectangles, far);
 }
 
 }

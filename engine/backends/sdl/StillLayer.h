@@ -47,9 +47,12 @@ public:
 	/// Points drawing back at the screen; the layer holds this frame's still part.
 	void EndFill();
 	[[nodiscard]] bool disabled() const { return _disabled; }
-	/// Copies the layer's colours over the whole screen, clears the screen's depths and copies the layer's back
-	/// over `rectangles` (left, bottom, right, top in pixels): where anything drawn afterwards tests its depth.
-	void CopyUnder(const std::vector<glm::ivec4>& rectangles);
+	/// Copies the layer's colours over the whole screen and its depths over `rectangles` (left, bottom, right,
+	/// top in pixels), where what is drawn afterwards may lie behind a still thing, and sets the far depth over
+	/// `far`, where nothing still stands in front of it. Anything drawn afterwards tests its depth only there,
+	/// so the rest of the screen's depths are left as they are: a whole clear costs the software rasteriser
+	/// more than the rest of the depth work together.
+	void CopyUnder(const std::vector<glm::ivec4>& rectangles, const std::vector<glm::ivec4>& far);
 
 private:
 	struct Record {
