@@ -379,8 +379,10 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 		const Vector4 bounds = ScreenBounds(viewProjection, box.low, box.high, size).value_or(screen);
 		_farCover.Mark(bounds.x, bounds.y, bounds.z, bounds.w);
 		const bool anyHeight = fromBelow || eyeHeight <= box.low.y;
+		// Most pairs lie apart on the screen: they are told apart here, without a call.
 		for (const StillBox& still : _stillBoxes)
-			if (anyHeight || still.top > box.low.y) {
+			if ((anyHeight || still.top > box.low.y) && still.bounds.x < bounds.z && bounds.x < still.bounds.z &&
+				still.bounds.y < bounds.w && bounds.y < still.bounds.w) {
 				const Vector4 both = Overlap(bounds, still.bounds);
 				_movingCover.Mark(both.x, both.y, both.z, both.w);
 			}
