@@ -340,8 +340,7 @@ void CollisionWorld::MeetSlot(const CellEntry& entry, std::uint32_t contacts, co
 		pairs.push_back({other.sequence, entry.sequence, other.id, entry.id});
 }
 
-void CollisionWorld::MeetSpans(const CellEntry& entry, std::uint32_t contacts, const Span* spans, std::size_t count,
-	std::vector<ContactPair>& pairs) const
+void CollisionWorld::MeetSpans(const CellEntry& entry, const Span* spans, std::size_t count, std::vector<Reached>& reached)
 {
 	const float centerX = entry.bounds.center.x;
 	const float extentX = entry.bounds.extents.x;
@@ -363,7 +362,7 @@ void CollisionWorld::MeetSpans(const CellEntry& entry, std::uint32_t contacts, c
 			const int bit = std::countr_zero(met);
 			met &= met - 1;
 			const Span& span = spans[static_cast<std::size_t>(bit) / ReachBlock];
-			MeetSlot(entry, contacts, *span.table, span.begin + static_cast<std::size_t>(bit) % ReachBlock, pairs);
+			reached.push_back({&entry, span.table, span.begin + static_cast<std::size_t>(bit) % ReachBlock});
 		}
 		return;
 	}
@@ -376,7 +375,7 @@ void CollisionWorld::MeetSpans(const CellEntry& entry, std::uint32_t contacts, c
 			while (met != 0) {
 				const int bit = std::countr_zero(met);
 				met &= met - 1;
-				MeetSlot(entry, contacts, *span.table, span.begin + first + static_cast<std::size_t>(bit), pairs);
+				reached.push_back({&entry, span.table, span.begin + first + static_cast<std::size_t>(bit)});
 			}
 		}
 	}
@@ -581,6 +580,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	// Each moving entry is walked once, only the cells that hold one are visited, and each entry meets the
 	// spans of its neighbours at once.
 	std::array<Span, 12> spans;
+	_reached.clear();
 	for (const int cell : movingTriggers.occupied) {
 		const int x = area.minX + cell % width;
 		const int z = area.minZ + cell / width;
@@ -596,12 +596,8 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 			spans[static_cast<std::size_t>(10 + dz)] = RowSpan(rest.solids, x - 1, x + 1, z + dz);
 		}
 		for (std::size_t slot = begin; slot < end; ++slot) {
-			const CellEntry& entry = movingTriggers.entries[slot];
-			const std::uint32_t contacts = _contacts[entry.layer];
-			if (contacts == 0)
-				continue;
 			spans[0] = SlotSpan(movingTriggers, slot + 1, end);
-			MeetSpans(entry, contacts, spans.data(), 12, _fresh);
+			MeetSpans(movingTriggers.entries[slot], spans.data(), 12, _reached);
 		}
 	}
 	for (const int cell : movingSolids.occupied) {
@@ -613,12 +609,26 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 		spans[1] = RowSpan(movingTriggers, x - 1, x + 1, z + 1);
 		for (int dz = -1; dz <= 1; ++dz)
 			spans[static_cast<std::size_t>(3 + dz)] = RowSpan(rest.triggers, x - 1, x + 1, z + dz);
-		for (std::size_t slot = begin; slot < end; ++slot) {
-			const CellEntry& entry = movingSolids.entries[slot];
-			const std::uint32_t contacts = _contacts[entry.layer];
-			if (contacts != 0)
-				MeetSpans(entry, contacts, spans.data(), 5, _fresh);
+		for (std::size_t slot = begin; slot < end; ++slot)
+			MeetSpans(movingSolids.entries[slot], spans.data(), 5, _reached);
+	}
+	// The candidates that met lie scattered in the tables: each is asked for a few ahead of its test.
+	constexpr std::size_t Ahead = 8;
+	for (std::size_t i = 0; i < _reached.size(); ++i) {
+		if (i + Ahead < _reached.size()) {
+			const Reached& next = _reached[i + Ahead];
+			// A shape spans two cache lines.
+			auto ask = [](const WorldShape* shape) {
+				__builtin_prefetch(shape);
+				__builtin_prefetch(reinterpret_cast<const char*>(shape) + sizeof(WorldShape) - 1);
+			};
+			__builtin_prefetch(next.table->entries.data() + next.slot);
+			if (!next.table->shapes.empty())
+				ask(next.table->shapes.data() + next.slot);
+			ask(_shapes.data() + next.entry->id);
 		}
+		const Reached& met = _reached[i];
+		MeetSlot(*met.entry, _contacts[met.entry->layer], *met.table, met.slot, _fresh);
 	}
 
 	// A wide collider meets the small ones whose lowest corner lies in its cells or one cell below them: a

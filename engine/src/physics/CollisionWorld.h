@@ -198,10 +198,15 @@ private:
 	// The entries of cells x0 to x1 of row z of `table`, or the entries of one cell from `begin` on.
 	[[nodiscard]] static Span RowSpan(const CellTable& table, int x0, int x1, int z);
 	[[nodiscard]] static Span SlotSpan(const CellTable& table, std::size_t begin, std::size_t end);
-	// The pair search's test of one moving entry against every entry of `spans`: the reach along x and z
-	// of a block of each span at once, then the rest of the filters and the exact test for what met.
-	void MeetSpans(const CellEntry& entry, std::uint32_t contacts, const Span* spans, std::size_t count,
-		std::vector<ContactPair>& pairs) const;
+	// A moving entry and a candidate whose reach along x and z meets its own.
+	struct Reached {
+		const CellEntry* entry = nullptr;
+		const CellTable* table = nullptr;
+		std::size_t slot = 0;
+	};
+	// The pair search's first filter of one moving entry against every entry of `spans`: the reach along
+	// x and z of a block of each span at once; what meets goes to `reached`.
+	static void MeetSpans(const CellEntry& entry, const Span* spans, std::size_t count, std::vector<Reached>& reached);
 	// The filters after the reach along x and z, then the exact test, of a moving entry and `slot` of `table`.
 	void MeetSlot(const CellEntry& entry, std::uint32_t contacts, const CellTable& table, std::size_t slot,
 		std::vector<ContactPair>& pairs) const;
@@ -257,6 +262,7 @@ private:
 	std::vector<int> _scratchIds;
 	std::vector<int> _sideTriggers;
 	std::vector<int> _sideSolids;
+	std::vector<Reached> _reached;
 	// Which layers each layer contacts (a bit each), as of the layer table last seen; 255 contacts none.
 	std::array<std::uint32_t, 256> _contacts{};
 	const PhysicsLayers* _contactsOf = nullptr;
