@@ -542,6 +542,16 @@ void CollisionWorld::FindContactPairs(const PhysicsLayers& layers, std::vector<C
 void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 {
 	_fresh.clear();
+	// Which layers contact which, read from the table only when it changes.
+	if (&layers != _contactsOf || layers.version() != _contactsVersion) {
+		_contacts.fill(0);
+		for (int a = 0; a < PhysicsLayers::MaxLayers; ++a)
+			for (int b = 0; b < PhysicsLayers::MaxLayers; ++b)
+				if (layers.Collides(a, b))
+					_contacts[static_cast<std::size_t>(a)] |= 1U << static_cast<unsigned>(b);
+		_contactsOf = &layers;
+		_contactsVersion = layers.version();
+	}
 	_movingSmall.clear();
 	_movingWide.clear();
 	_movingLarge.clear();
@@ -561,15 +571,6 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	// itself and four of its moving neighbours (the next one along x and three in the next row, so each pair
 	// of cells once), and all nine resting cells around (three runs of three side by side). The triggers of
 	// a cell meet everything there; its other colliders only the triggers.
-	if (&layers != _contactsOf || layers.version() != _contactsVersion) {
-		_contacts.fill(0);
-		for (int a = 0; a < PhysicsLayers::MaxLayers; ++a)
-			for (int b = 0; b < PhysicsLayers::MaxLayers; ++b)
-				if (layers.Collides(a, b))
-					_contacts[static_cast<std::size_t>(a)] |= 1U << static_cast<unsigned>(b);
-		_contactsOf = &layers;
-		_contactsVersion = layers.version();
-	}
 	const CellTable& movingTriggers = moving.triggers;
 	const CellTable& movingSolids = moving.solids;
 	const CellRect area = movingTriggers.area;
@@ -577,8 +578,8 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	auto beginOf = [](const CellTable& table, int cell) {
 		return cell == 0 ? std::size_t{0} : static_cast<std::size_t>(table.ends[static_cast<std::size_t>(cell - 1)]);
 	};
-	// Each moving entry is walked once, only the cells that hold one are visited, and each entry meets the
-	// spans of its neighbours at once.
+	// Only the cells that hold a moving collider are visited, each moving collider once: the reach along x
+	// and z of all its candidates is tested first, and what met is tested further after the walk.
 	std::array<Span, 12> spans;
 	_reached.clear();
 	for (const int cell : movingTriggers.occupied) {
