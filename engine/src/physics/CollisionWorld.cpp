@@ -16,6 +16,10 @@
 #include <iterator>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -29,6 +33,33 @@ inline bool BoundsMeet(const Bounds& a, const Bounds& b)
 	return std::abs(b.center.x - a.center.x) <= a.extents.x + b.extents.x &&
 		std::abs(b.center.z - a.center.z) <= a.extents.z + b.extents.z &&
 		std::abs(b.center.y - a.center.y) <= a.extents.y + b.extents.y;
+}
+
+// The pair search's first filter works on blocks of this many neighbouring entries at once.
+constexpr std::size_t ReachBlock = 4;
+// What a block read of an empty span reads.
+constexpr std::array<float, 4 * ReachBlock> NoReach{};
+
+// A bit for each entry of the block at `reach` (four arrays `stride` apart: centres and extents along x,
+// then along z) whose reach along x and z meets the probe's, by the same sums as BoundsMeet.
+inline unsigned ReachMask(const float* reach, std::size_t stride, float centerX, float extentX, float centerZ, float extentZ)
+{
+#if defined(__SSE2__)
+	const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+	const __m128 offsetX = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(reach), _mm_set1_ps(centerX)), magnitude);
+	const __m128 reachX = _mm_add_ps(_mm_set1_ps(extentX), _mm_loadu_ps(reach + stride));
+	const __m128 offsetZ = _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(reach + 2 * stride), _mm_set1_ps(centerZ)), magnitude);
+	const __m128 reachZ = _mm_add_ps(_mm_set1_ps(extentZ), _mm_loadu_ps(reach + 3 * stride));
+	return static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(offsetX, reachX), _mm_cmple_ps(offsetZ, reachZ))));
+#else
+	unsigned mask = 0;
+	for (std::size_t i = 0; i < ReachBlock; ++i) {
+		const bool meets = std::abs(reach[i] - centerX) <= extentX + reach[stride + i] &&
+			std::abs(reach[2 * stride + i] - centerZ) <= extentZ + reach[3 * stride + i];
+		mask |= static_cast<unsigned>(meets) << i;
+	}
+	return mask;
+#endif
 }
 
 // Sorts pairs by registration order. A busy step makes thousands of fresh pairs, and a comparison sort grows
@@ -276,6 +307,80 @@ void CollisionWorld::TestRuns(
 				there.shapes != nullptr ? there.shapes + j : nullptr, pairs);
 }
 
+CollisionWorld::Span CollisionWorld::RowSpan(const CellTable& table, int x0, int x1, int z)
+{
+	const Run run = table.Row(x0, x1, z);
+	if (run.size == 0)
+		return {&table, NoReach.data(), ReachBlock, 0, 0};
+	return SlotSpan(table, static_cast<std::size_t>(run.entries - table.entries.data()),
+		static_cast<std::size_t>(run.entries - table.entries.data()) + run.size);
+}
+
+CollisionWorld::Span CollisionWorld::SlotSpan(const CellTable& table, std::size_t begin, std::size_t end)
+{
+	if (begin >= end)
+		return {&table, NoReach.data(), ReachBlock, 0, 0};
+	return {&table, table.reach.data() + begin, table.reachStride, begin, end - begin};
+}
+
+void CollisionWorld::MeetSlot(const CellEntry& entry, std::uint32_t contacts, const CellTable& table, std::size_t slot,
+	std::vector<ContactPair>& pairs) const
+{
+	const CellEntry& other = table.entries[slot];
+	if (other.body == entry.body || other.layer >= 32 || ((contacts >> other.layer) & 1U) == 0)
+		return;
+	if (!(std::abs(other.bounds.center.y - entry.bounds.center.y) <= entry.bounds.extents.y + other.bounds.extents.y))
+		return;
+	if (!geometry::Overlaps(_shapes[static_cast<std::size_t>(entry.id)],
+			table.shapes.empty() ? _shapes[static_cast<std::size_t>(other.id)] : table.shapes[slot]))
+		return;
+	if (entry.sequence < other.sequence)
+		pairs.push_back({entry.sequence, other.sequence, entry.id, other.id});
+	else
+		pairs.push_back({other.sequence, entry.sequence, other.id, entry.id});
+}
+
+void CollisionWorld::MeetSpans(const CellEntry& entry, const Span* spans, std::size_t count, std::vector<Reached>& reached)
+{
+	const float centerX = entry.bounds.center.x;
+	const float extentX = entry.bounds.extents.x;
+	const float centerZ = entry.bounds.center.z;
+	const float extentZ = entry.bounds.extents.z;
+	// Mostly every span fits in one block: the blocks' results are packed into one mask, a bit per
+	// candidate whose reach meets, before anything branches on what the candidates hold.
+	bool fits = count * ReachBlock <= 64;
+	for (std::size_t k = 0; k < count; ++k)
+		fits &= spans[k].size <= ReachBlock;
+	if (fits) {
+		std::uint64_t met = 0;
+		for (std::size_t k = 0; k < count; ++k) {
+			const Span& span = spans[k];
+			const unsigned inSpan = (1U << span.size) - 1U;
+			met |= std::uint64_t{ReachMask(span.reach, span.stride, centerX, extentX, centerZ, extentZ) & inSpan} << (k * ReachBlock);
+		}
+		while (met != 0) {
+			const int bit = std::countr_zero(met);
+			met &= met - 1;
+			const Span& span = spans[static_cast<std::size_t>(bit) / ReachBlock];
+			reached.push_back({&entry, span.table, span.begin + static_cast<std::size_t>(bit) % ReachBlock});
+		}
+		return;
+	}
+	for (std::size_t k = 0; k < count; ++k) {
+		const Span& span = spans[k];
+		for (std::size_t first = 0; first < span.size; first += ReachBlock) {
+			const std::size_t left = span.size - first;
+			const unsigned inSpan = left >= ReachBlock ? (1U << ReachBlock) - 1U : (1U << left) - 1U;
+			unsigned met = ReachMask(span.reach + first, span.stride, centerX, extentX, centerZ, extentZ) & inSpan;
+			while (met != 0) {
+				const int bit = std::countr_zero(met);
+				met &= met - 1;
+				reached.push_back({&entry, span.table, span.begin + first + static_cast<std::size_t>(bit)});
+			}
+		}
+	}
+}
+
 CollisionWorld::Size CollisionWorld::SizeOf(int id) const
 {
 	const CellRect& cells = _cells[static_cast<std::size_t>(id)];
@@ -310,15 +415,31 @@ void CollisionWorld::BuildTable(CellTable& table, const CellRect& area, const st
 		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
 		++table.ends[table.IndexOf(cells.minX, cells.minZ) + 1];
 	}
-	for (std::size_t cell = 0; cell < cellCount; ++cell)
+	table.occupied.resize(cellCount);
+	std::size_t occupied = 0;
+	for (std::size_t cell = 0; cell < cellCount; ++cell) {
+		table.occupied[occupied] = static_cast<int>(cell);
+		occupied += table.ends[cell + 1] != 0 ? 1 : 0;
 		table.ends[cell + 1] += table.ends[cell];
+	}
+	table.occupied.resize(occupied);
 	table.entries.resize(ids.size());
 	table.shapes.resize(resting ? ids.size() : 0);
+	table.reachStride = ids.size() + ReachBlock;
+	table.reach.resize(4 * table.reachStride);
+	float* const reach = table.reach.data();
+	const std::size_t stride = table.reachStride;
 	for (const int id : ids) {
 		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
 		// The starts serve as fill cursors here; each ends at its cell's end.
 		const int slot = table.ends[table.IndexOf(cells.minX, cells.minZ)]++;
-		table.entries[static_cast<std::size_t>(slot)] = EntryOf(id);
+		const CellEntry entry = EntryOf(id);
+		table.entries[static_cast<std::size_t>(slot)] = entry;
+		const std::size_t at = static_cast<std::size_t>(slot);
+		reach[at] = entry.bounds.center.x;
+		reach[stride + at] = entry.bounds.extents.x;
+		reach[2 * stride + at] = entry.bounds.center.z;
+		reach[3 * stride + at] = entry.bounds.extents.z;
 		if (resting) {
 			table.shapes[static_cast<std::size_t>(slot)] = _shapes[static_cast<std::size_t>(id)];
 			Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
@@ -363,6 +484,9 @@ void CollisionWorld::StopResting(int id)
 		entry.layer = 255;
 		entry.trigger = false;
 		entry.id = -1;
+		const std::size_t slot = static_cast<std::size_t>(proxy.restSlot);
+		table.reach[table.reachStride + slot] = -1.0e30F;
+		table.reach[3 * table.reachStride + slot] = -1.0e30F;
 		proxy.restSlot = -1;
 	}
 	++_restDead;
@@ -418,6 +542,16 @@ void CollisionWorld::FindContactPairs(const PhysicsLayers& layers, std::vector<C
 void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 {
 	_fresh.clear();
+	// Which layers contact which, read from the table only when it changes.
+	if (&layers != _contactsOf || layers.version() != _contactsVersion) {
+		_contacts.fill(0);
+		for (int a = 0; a < PhysicsLayers::MaxLayers; ++a)
+			for (int b = 0; b < PhysicsLayers::MaxLayers; ++b)
+				if (layers.Collides(a, b))
+					_contacts[static_cast<std::size_t>(a)] |= 1U << static_cast<unsigned>(b);
+		_contactsOf = &layers;
+		_contactsVersion = layers.version();
+	}
 	_movingSmall.clear();
 	_movingWide.clear();
 	_movingLarge.clear();
@@ -437,27 +571,66 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	// itself and four of its moving neighbours (the next one along x and three in the next row, so each pair
 	// of cells once), and all nine resting cells around (three runs of three side by side). The triggers of
 	// a cell meet everything there; its other colliders only the triggers.
-	const CellRect area = moving.triggers.area;
-	for (int z = area.minZ; z <= area.maxZ; ++z)
-		for (int x = area.minX; x <= area.maxX; ++x) {
-			const Run triggers = moving.triggers.At(x, z);
-			const Run solids = moving.solids.At(x, z);
-			if (triggers.size == 0 && solids.size == 0)
-				continue;
-			for (std::size_t i = 0; i < triggers.size; ++i)
-				for (std::size_t j = i + 1; j < triggers.size; ++j)
-					TestEntries(layers, triggers.entries[i], nullptr, triggers.entries[j], nullptr, _fresh);
-			testAll(triggers, solids);
-			auto meet = [&](const Run& thereTriggers, const Run& thereSolids) {
-				testAll(triggers, thereTriggers);
-				testAll(triggers, thereSolids);
-				testAll(solids, thereTriggers);
-			};
-			meet(moving.triggers.At(x + 1, z), moving.solids.At(x + 1, z));
-			meet(moving.triggers.Row(x - 1, x + 1, z + 1), moving.solids.Row(x - 1, x + 1, z + 1));
-			for (int dz = -1; dz <= 1; ++dz)
-				meet(rest.triggers.Row(x - 1, x + 1, z + dz), rest.solids.Row(x - 1, x + 1, z + dz));
+	const CellTable& movingTriggers = moving.triggers;
+	const CellTable& movingSolids = moving.solids;
+	const CellRect area = movingTriggers.area;
+	const int width = static_cast<int>(movingTriggers.width);
+	auto beginOf = [](const CellTable& table, int cell) {
+		return cell == 0 ? std::size_t{0} : static_cast<std::size_t>(table.ends[static_cast<std::size_t>(cell - 1)]);
+	};
+	// Only the cells that hold a moving collider are visited, each moving collider once: the reach along x
+	// and z of all its candidates is tested first, and what met is tested further after the walk.
+	std::array<Span, 12> spans;
+	_reached.clear();
+	for (const int cell : movingTriggers.occupied) {
+		const int x = area.minX + cell % width;
+		const int z = area.minZ + cell / width;
+		const std::size_t begin = beginOf(movingTriggers, cell);
+		const std::size_t end = static_cast<std::size_t>(movingTriggers.ends[static_cast<std::size_t>(cell)]);
+		spans[1] = RowSpan(movingSolids, x, x, z);
+		spans[2] = RowSpan(movingTriggers, x + 1, x + 1, z);
+		spans[3] = RowSpan(movingSolids, x + 1, x + 1, z);
+		spans[4] = RowSpan(movingTriggers, x - 1, x + 1, z + 1);
+		spans[5] = RowSpan(movingSolids, x - 1, x + 1, z + 1);
+		for (int dz = -1; dz <= 1; ++dz) {
+			spans[static_cast<std::size_t>(7 + dz)] = RowSpan(rest.triggers, x - 1, x + 1, z + dz);
+			spans[static_cast<std::size_t>(10 + dz)] = RowSpan(rest.solids, x - 1, x + 1, z + dz);
 		}
+		for (std::size_t slot = begin; slot < end; ++slot) {
+			spans[0] = SlotSpan(movingTriggers, slot + 1, end);
+			MeetSpans(movingTriggers.entries[slot], spans.data(), 12, _reached);
+		}
+	}
+	for (const int cell : movingSolids.occupied) {
+		const int x = area.minX + cell % width;
+		const int z = area.minZ + cell / width;
+		const std::size_t begin = beginOf(movingSolids, cell);
+		const std::size_t end = static_cast<std::size_t>(movingSolids.ends[static_cast<std::size_t>(cell)]);
+		spans[0] = RowSpan(movingTriggers, x + 1, x + 1, z);
+		spans[1] = RowSpan(movingTriggers, x - 1, x + 1, z + 1);
+		for (int dz = -1; dz <= 1; ++dz)
+			spans[static_cast<std::size_t>(3 + dz)] = RowSpan(rest.triggers, x - 1, x + 1, z + dz);
+		for (std::size_t slot = begin; slot < end; ++slot)
+			MeetSpans(movingSolids.entries[slot], spans.data(), 5, _reached);
+	}
+	// The candidates that met lie scattered in the tables: each is asked for a few ahead of its test.
+	constexpr std::size_t Ahead = 8;
+	for (std::size_t i = 0; i < _reached.size(); ++i) {
+		if (i + Ahead < _reached.size()) {
+			const Reached& next = _reached[i + Ahead];
+			// A shape spans two cache lines.
+			auto ask = [](const WorldShape* shape) {
+				__builtin_prefetch(shape);
+				__builtin_prefetch(reinterpret_cast<const char*>(shape) + sizeof(WorldShape) - 1);
+			};
+			__builtin_prefetch(next.table->entries.data() + next.slot);
+			if (!next.table->shapes.empty())
+				ask(next.table->shapes.data() + next.slot);
+			ask(_shapes.data() + next.entry->id);
+		}
+		const Reached& met = _reached[i];
+		MeetSlot(*met.entry, _contacts[met.entry->layer], *met.table, met.slot, _fresh);
+	}
 
 	// A wide collider meets the small ones whose lowest corner lies in its cells or one cell below them: a
 	// moving one meets both sides, a resting one the moving side.

@@ -7,6 +7,7 @@
 #include "engine/physics/Shapes.h"
 #include "engine/physics/SpatialGrid.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -125,6 +126,13 @@ private:
 		std::vector<CellEntry> entries;
 		std::vector<WorldShape> shapes;
 		std::vector<int> ends;
+		// The entries' centres and extents along x and z, in four arrays of `reachStride` one after the
+		// other, so that the walk's first filter reads a block of neighbours in one go; each array is padded
+		// by a block, so that a block read from the last entries stays inside.
+		std::vector<float> reach;
+		std::size_t reachStride = 0;
+		// The cells that hold entries, in order, by index.
+		std::vector<int> occupied;
 
 		[[nodiscard]] std::size_t IndexOf(int x, int z) const
 		{
@@ -178,6 +186,30 @@ private:
 	// A null shape is read by the entry's id.
 	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape, const CellEntry& second,
 		const WorldShape* secondShape, std::vector<ContactPair>& pairs) const;
+	// Where a moving entry's candidates lie: `size` entries of `table` from `begin`, whose reach along x
+	// and z starts at `reach`, four arrays `stride` apart.
+	struct Span {
+		const CellTable* table = nullptr;
+		const float* reach = nullptr;
+		std::size_t stride = 0;
+		std::size_t begin = 0;
+		std::size_t size = 0;
+	};
+	// The entries of cells x0 to x1 of row z of `table`, or the entries of one cell from `begin` on.
+	[[nodiscard]] static Span RowSpan(const CellTable& table, int x0, int x1, int z);
+	[[nodiscard]] static Span SlotSpan(const CellTable& table, std::size_t begin, std::size_t end);
+	// A moving entry and a candidate whose reach along x and z meets its own.
+	struct Reached {
+		const CellEntry* entry = nullptr;
+		const CellTable* table = nullptr;
+		std::size_t slot = 0;
+	};
+	// The pair search's first filter of one moving entry against every entry of `spans`: the reach along
+	// x and z of a block of each span at once; what meets goes to `reached`.
+	static void MeetSpans(const CellEntry& entry, const Span* spans, std::size_t count, std::vector<Reached>& reached);
+	// The filters after the reach along x and z, then the exact test, of a moving entry and `slot` of `table`.
+	void MeetSlot(const CellEntry& entry, std::uint32_t contacts, const CellTable& table, std::size_t slot,
+		std::vector<ContactPair>& pairs) const;
 	// Every pair of one entry of `here` and one of `there`.
 	void TestRuns(const PhysicsLayers& layers, const Run& here, const Run& there, std::vector<ContactPair>& pairs) const;
 	// Whether two colliders report a contact, from their packed data and then their exact shapes.
@@ -230,6 +262,11 @@ private:
 	std::vector<int> _scratchIds;
 	std::vector<int> _sideTriggers;
 	std::vector<int> _sideSolids;
+	std::vector<Reached> _reached;
+	// Which layers each layer contacts (a bit each), as of the layer table last seen; 255 contacts none.
+	std::array<std::uint32_t, 256> _contacts{};
+	const PhysicsLayers* _contactsOf = nullptr;
+	std::uint64_t _contactsVersion = 0;
 	SpatialGrid _grid;
 	std::uint64_t _nextSequence = 1;
 	std::uint32_t _mark = 0;

@@ -143,4 +143,48 @@ TEST_F(BroadPhaseContract, OverlapBoxFindsWhatALoopFinds)
 	}
 }
 
+// Huddles of one to nine animals in a cell and in the cells next to it, some walking, the rest standing still
+// long enough to settle: every count of neighbours a collider can meet at once, compared with a loop over every
+// pair at every step.
+TEST(BroadPhaseHuddles, EveryHuddleSizeMeetsItsNeighboursAsALoopDoes)
+{
+	for (int huddle = 1; huddle <= 9; ++huddle) {
+		SCOPED_TRACE("huddle of " + std::to_string(huddle));
+		engine::Runtime runtime;
+		runtime.time().SetOneStepPerFrame(true);
+		engine::Random random{static_cast<std::uint32_t>(huddle)};
+		PairSet book;
+		std::vector<Collider*> colliders;
+		std::vector<engine::Rigidbody*> walkers;
+		const std::array<Vector3, 4> cells{Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(0, 0, 2), Vector3(-2, 0, 2)};
+		for (const Vector3& cell : cells)
+			for (int i = 0; i < huddle; ++i) {
+				auto& object = runtime.CreateGameObject("Animal");
+				object.transform().SetPosition(cell + Vector3(random.Range(0.1F, 1.9F), 0, random.Range(0.1F, 1.9F)));
+				auto& ball = object.AddComponent<engine::SphereCollider>();
+				ball.SetRadius(random.Range(0.2F, 0.9F));
+				ball.SetIsTrigger(random.Range(0, 2) == 0);
+				object.AddComponent<PairBook>(book);
+				if (i % 2 == 0)
+					walkers.push_back(&object.AddComponent<engine::Rigidbody>());
+				colliders.push_back(&ball);
+			}
+		for (int step = 0; step < 40; ++step) {
+			SCOPED_TRACE("step " + std::to_string(step));
+			// The walkers stop now and then, so that they settle and start again.
+			if (step % 20 < 12)
+				for (engine::Rigidbody* walker : walkers)
+					walker->MovePosition(walker->position() + Vector3(random.Range(-0.3F, 0.3F), 0, random.Range(-0.3F, 0.3F)));
+			runtime.Frame(0.02F);
+			PairSet expected;
+			for (std::size_t a = 0; a < colliders.size(); ++a)
+				for (std::size_t b = a + 1; b < colliders.size(); ++b)
+					if ((colliders[a]->isTrigger() || colliders[b]->isTrigger()) &&
+						engine::geometry::Overlaps(colliders[a]->ComputeWorldShape(), colliders[b]->ComputeWorldShape()))
+						expected.insert({std::min(colliders[a], colliders[b]), std::max(colliders[a], colliders[b])});
+			ASSERT_EQ(book, expected);
+		}
+	}
+}
+
 }
