@@ -6,16 +6,8 @@ namespace engine::sdl {
 
 namespace {
 
-const char* DepthsVertex = R"(
-layout(location = 0) in vec2 aCorner;
-uniform vec2 uScreen;
-void main() {
-	gl_Position = vec4(aCorner / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// The far plane, as a clear leaves the depths; drawn, unlike a clear, over some rectangles only.
-const char* FarVertex = R"(
+// The rectangles on the far plane, where a clear leaves the depths; the copy writes its own depths over that.
+const char* CornersVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec2 uScreen;
 void main() {
@@ -43,8 +35,8 @@ void main() {
 
 bool DepthCopy::Initialise(bool gles)
 {
-	if (!_depths.Build("depth copy", DepthsVertex, DepthsFragment, gles) ||
-		!_far.Build("far depths", FarVertex, FarFragment, gles))
+	if (!_depths.Build("depth copy", CornersVertex, DepthsFragment, gles) ||
+		!_far.Build("far depths", CornersVertex, FarFragment, gles))
 		return false;
 	glGenVertexArrays(1, &_cornerArray);
 	glGenBuffers(1, &_cornerBuffer);

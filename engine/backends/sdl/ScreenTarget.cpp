@@ -30,6 +30,16 @@ bool WindowOrderTextures()
 	return has;
 }
 
+// Sized `width` x `height`, with nothing in it yet, and read back texel for texel.
+void AllocateTexture(GLuint texture, GLint internalFormat, int width, int height, GLenum format, GLenum type)
+{
+	glBindTexture(GL_TEXTURE_2D, texture);
+	glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, nullptr);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 }
 
 glm::mat4 ScreenTarget::UpsideDown(const glm::mat4& viewProjection)
@@ -70,22 +80,13 @@ bool ScreenTarget::Allocate(int width, int height)
 			glGenRenderbuffers(1, &_depth);
 	}
 	if (_colourTexture) {
-		glBindTexture(GL_TEXTURE_2D, _colour);
-		glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-		glBindTexture(GL_TEXTURE_2D, 0);
+		AllocateTexture(_colour, GL_BGRA_EXT, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE);
 	} else {
 		glBindRenderbuffer(GL_RENDERBUFFER, _colour);
 		glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
 	}
 	if (_readableDepth) {
-		// Read back texel for texel.
-		glBindTexture(GL_TEXTURE_2D, _depth);
-		glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, width, height, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-		glBindTexture(GL_TEXTURE_2D, 0);
+		AllocateTexture(_depth, GL_DEPTH_COMPONENT32F, width, height, GL_DEPTH_COMPONENT, GL_FLOAT);
 	} else {
 		glBindRenderbuffer(GL_RENDERBUFFER, _depth);
 		glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
