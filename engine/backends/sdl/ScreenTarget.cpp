@@ -22,13 +22,9 @@ bool HasExtension(const char* name)
 	return false;
 }
 
-// Windows keep their pixels blue first: a copy between buffers of one byte order is a memory copy, while any
-// other is converted pixel by pixel.
-bool WindowOrderTextures()
-{
-	static const bool has = HasExtension("GL_EXT_texture_format_BGRA8888");
-	return has;
-}
+// The software rasteriser keeps a window's pixels blue first: a copy between buffers of one byte order is a
+// memory copy, while any other is converted pixel by pixel.
+bool WindowOrderTextures() { return HasExtension("GL_EXT_texture_format_BGRA8888"); }
 
 // Sized `width` x `height`, with nothing in it yet, and read back texel for texel.
 void AllocateTexture(GLuint texture, GLint internalFormat, int width, int height, GLenum format, GLenum type)
