@@ -816,9 +816,8 @@ int CollisionWorld::Raycast(const Ray& ray, std::span<RaycastHit> results, float
 		// Every hit beyond this cell's entry is farther than what the buffer already holds.
 		if (cell->enterDistance > Reach(results, count, maxDistance))
 			break;
-		if (const std::vector<int>* ids = _grid.TryGetCell(cell->x, cell->z))
-			for (const int id : *ids)
-				test(id);
+		for (const int id : _grid.TryGetCell(cell->x, cell->z))
+			test(id);
 	}
 	return count;
 }

@@ -33,6 +33,32 @@ CellRect CellRect::Union(const CellRect& other) const
 		std::max(maxZ, other.maxZ)};
 }
 
+void SpatialGrid::CellList::Add(int id)
+{
+	if (_size == _capacity) {
+		const std::uint32_t capacity = _capacity * 2;
+		int* const grown = new int[capacity];
+		const int* const from = _capacity > InlineCount ? _heap : _inline;
+		std::copy(from, from + _size, grown);
+		if (_capacity > InlineCount)
+			delete[] _heap;
+		_heap = grown;
+		_capacity = capacity;
+	}
+	(_capacity > InlineCount ? _heap : _inline)[_size++] = id;
+}
+
+void SpatialGrid::CellList::Drop(int id)
+{
+	int* const ids = _capacity > InlineCount ? _heap : _inline;
+	int* const last = ids + _size;
+	int* const found = std::find(ids, last, id);
+	if (found == last)
+		return;
+	*found = *(last - 1);
+	--_size;
+}
+
 SpatialGrid::SpatialGrid(float cellSize) : _cellSize(cellSize), _inverseCellSize(1.0F / cellSize)
 {
 	assert(cellSize > 0.0F && "SpatialGrid: the cell size must be positive");
@@ -99,17 +125,12 @@ void SpatialGrid::Move(int id, const Bounds& bounds)
 			for (int x = old.minX; x <= old.maxX; ++x) {
 				if (rect.Contains(x, z))
 					continue;
-				std::vector<int>& ids = _cells[CellIndex(x, z)];
-				const auto found = std::find(ids.begin(), ids.end(), id);
-				if (found != ids.end()) {
-					*found = ids.back();
-					ids.pop_back();
-				}
+				_cells[CellIndex(x, z)].Drop(id);
 			}
 		for (int z = rect.minZ; z <= rect.maxZ; ++z)
 			for (int x = rect.minX; x <= rect.maxX; ++x)
 				if (!old.Contains(x, z))
-					_cells[CellIndex(x, z)].push_back(id);
+					_cells[CellIndex(x, z)].Add(id);
 		item.rect = rect;
 		_lowY = std::min(_lowY, bounds.center.y - bounds.extents.y);
 		_highY = std::max(_highY, bounds.center.y + bounds.extents.y);
@@ -141,7 +162,7 @@ bool SpatialGrid::Reach(const CellRect& rect)
 	if (width * depth > BlockCellLimit)
 		return false;
 	wanted = {wanted.minX - marginX, wanted.minZ - marginZ, wanted.maxX + marginX, wanted.maxZ + marginZ};
-	std::vector<std::vector<int>> cells(static_cast<std::size_t>(width * depth));
+	std::vector<CellList> cells(static_cast<std::size_t>(width * depth));
 	const CellRect old = _block;
 	_block = wanted;
 	if (!old.IsEmpty())
@@ -167,7 +188,7 @@ void SpatialGrid::File(int id)
 	}
 	for (int z = item.rect.minZ; z <= item.rect.maxZ; ++z)
 		for (int x = item.rect.minX; x <= item.rect.maxX; ++x)
-			_cells[CellIndex(x, z)].push_back(id);
+			_cells[CellIndex(x, z)].Add(id);
 	const float low = item.bounds.center.y - item.bounds.extents.y;
 	const float high = item.bounds.center.y + item.bounds.extents.y;
 	_lowY = _occupied.IsEmpty() ? low : std::min(_lowY, low);
@@ -188,14 +209,8 @@ void SpatialGrid::Unfile(int id)
 		return;
 	}
 	for (int z = item.rect.minZ; z <= item.rect.maxZ; ++z)
-		for (int x = item.rect.minX; x <= item.rect.maxX; ++x) {
-			std::vector<int>& ids = _cells[CellIndex(x, z)];
-			const auto found = std::find(ids.begin(), ids.end(), id);
-			if (found != ids.end()) {
-				*found = ids.back();
-				ids.pop_back();
-			}
-		}
+		for (int x = item.rect.minX; x <= item.rect.maxX; ++x)
+			_cells[CellIndex(x, z)].Drop(id);
 }
 
 }

@@ -105,4 +105,47 @@ TEST(SpatialGrid, RayCursorWalksTheCellsInOrderOfDistance)
 	}
 }
 
+// A crowded cell holds more ids than fit in place; filling it, walking its items out over a cell line and
+// back, and growing the block under it must keep each cell's ids exactly.
+TEST(SpatialGrid, CrowdedCellsKeepTheirIdsThroughMovesAndGrowth)
+{
+	SpatialGrid grid(2.0F);
+	constexpr int Count = 40;
+	auto at = [](float x, float z) { return Bounds{{x, 0, z}, {0.2F, 0.2F, 0.2F}}; };
+	auto idsIn = [&](int x, int z) {
+		const auto ids = grid.TryGetCell(x, z);
+		return std::multiset<int>(ids.begin(), ids.end());
+	};
+	std::multiset<int> all;
+	for (int id = 0; id < Count; ++id) {
+		grid.Insert(id, at(1.0F, 1.0F));
+		all.insert(id);
+	}
+	EXPECT_EQ(idsIn(0, 0), all);
+	// Every other item steps into the next cell along x; the rest stay.
+	std::multiset<int> stayed;
+	std::multiset<int> left;
+	for (int id = 0; id < Count; ++id) {
+		grid.Move(id, at(id % 2 == 0 ? 3.0F : 1.0F, 1.0F));
+		(id % 2 == 0 ? left : stayed).insert(id);
+	}
+	EXPECT_EQ(idsIn(0, 0), stayed);
+	EXPECT_EQ(idsIn(1, 0), left);
+	// One far item makes the block grow and re-lay every cell.
+	grid.Insert(Count, at(60.0F, 60.0F));
+	EXPECT_EQ(idsIn(0, 0), stayed);
+	EXPECT_EQ(idsIn(1, 0), left);
+	EXPECT_EQ(idsIn(30, 30), std::multiset<int>{Count});
+	// Back into the first cell, and a few removed on the way.
+	for (int id = 0; id < Count; id += 2)
+		grid.Move(id, at(1.0F, 1.0F));
+	for (int id = 0; id < Count; id += 5) {
+		grid.Remove(id);
+		all.erase(id);
+	}
+	EXPECT_EQ(idsIn(0, 0), all);
+	EXPECT_TRUE(idsIn(1, 0).empty());
+	EXPECT_TRUE(grid.TryGetCell(-100, -100).empty()) << "a cell outside the block holds nothing";
+}
+
 }

@@ -2,6 +2,7 @@
 #include "engine/physics/Shapes.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -50,12 +51,12 @@ public:
 		const Item& item = _items[static_cast<std::size_t>(id)];
 		return item.large ? CellRect{} : item.rect;
 	}
-	/// The ids filed in a cell, or null for a cell outside the block.
-	[[nodiscard]] const std::vector<int>* TryGetCell(int x, int z) const
+	/// The ids filed in a cell; empty for a cell outside the block.
+	[[nodiscard]] std::span<const int> TryGetCell(int x, int z) const
 	{
 		if (!_block.Contains(x, z))
-			return nullptr;
-		return &_cells[CellIndex(x, z)];
+			return {};
+		return _cells[CellIndex(x, z)].ids();
 	}
 	[[nodiscard]] const std::vector<int>& largeItems() const { return _large; }
 	/// Covers every cell that has held an item since the last re-file (it never shrinks in between).
@@ -88,7 +89,7 @@ public:
 		if (!rect.IsEmpty())
 			for (int z = rect.minZ; z <= rect.maxZ; ++z)
 				for (int x = rect.minX; x <= rect.maxX; ++x) {
-					const std::vector<int>& ids = _cells[CellIndex(x, z)];
+					const std::span<const int> ids = _cells[CellIndex(x, z)].ids();
 					for (std::size_t i = 0; i + 1 < ids.size(); ++i) {
 						const CellRect& first = _items[static_cast<std::size_t>(ids[i])].rect;
 						for (std::size_t j = i + 1; j < ids.size(); ++j)
@@ -103,6 +104,65 @@ public:
 	}
 
 private:
+	// The ids of one cell. Most cells hold a few, kept in place so that a collider stepping over a cell
+	// line reads each cell it leaves or enters in one go; a crowded cell spills to the heap.
+	class CellList final {
+	public:
+		CellList() = default;
+		CellList(const CellList&) = delete;
+		CellList& operator=(const CellList&) = delete;
+		CellList(CellList&& other) noexcept { Take(other); }
+		CellList& operator=(CellList&& other) noexcept
+		{
+			if (this != &other) {
+				Release();
+				Take(other);
+			}
+			return *this;
+		}
+		~CellList() { Release(); }
+
+		[[nodiscard]] std::span<const int> ids() const
+		{
+			return {_capacity > InlineCount ? _heap : _inline, _size};
+		}
+		[[nodiscard]] const int* begin() const { return ids().data(); }
+		[[nodiscard]] const int* end() const { return ids().data() + _size; }
+		void Add(int id);
+		// Takes `id` out by moving the last id into its place; nothing when it is not there.
+		void Drop(int id);
+
+	private:
+		static constexpr std::uint32_t InlineCount = 6;
+
+		void Take(CellList& other)
+		{
+			_size = other._size;
+			_capacity = other._capacity;
+			if (_capacity > InlineCount)
+				_heap = other._heap;
+			else
+				for (std::uint32_t i = 0; i < _size; ++i)
+					_inline[i] = other._inline[i];
+			other._size = 0;
+			other._capacity = InlineCount;
+		}
+		void Release()
+		{
+			if (_capacity > InlineCount)
+				delete[] _heap;
+			_size = 0;
+			_capacity = InlineCount;
+		}
+
+		std::uint32_t _size = 0;
+		std::uint32_t _capacity = InlineCount;
+		union {
+			int _inline[InlineCount];
+			int* _heap;
+		};
+	};
+
 	struct Item {
 		Bounds bounds;
 		CellRect rect;
@@ -127,7 +187,7 @@ private:
 	void File(int id);
 	void Unfile(int id);
 
-	std::vector<std::vector<int>> _cells;
+	std::vector<CellList> _cells;
 	CellRect _block;
 	std::vector<Item> _items;
 	std::vector<int> _large;
