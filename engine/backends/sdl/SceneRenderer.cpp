@@ -149,6 +149,12 @@ Look LookOf(const MeshBatch& batch)
 		batch.albedoTransform, batch.detailTransform};
 }
 
+// Corner `index` (0 to 7) of the box from `low` to `high`: its bits pick the high side along x, y and z.
+Vector3 Corner(const Vector3& low, const Vector3& high, int index)
+{
+	return {index & 1 ? high.x : low.x, index & 2 ? high.y : low.y, index & 4 ? high.z : low.z};
+}
+
 // The pixels (left, bottom, right, top) a box from `low` to `high` can cover seen through `toClip`, a pixel
 // wider all round; nothing when some of it lies behind the eye, where its projection has no bound.
 std::optional<Vector4> ScreenBounds(const Matrix4& toClip, const Vector3& low, const Vector3& high, const Vector2& size)
@@ -156,7 +162,7 @@ std::optional<Vector4> ScreenBounds(const Matrix4& toClip, const Vector3& low, c
 	Vector2 least{std::numeric_limits<float>::max()};
 	Vector2 most{std::numeric_limits<float>::lowest()};
 	for (int corner = 0; corner < 8; ++corner) {
-		const Vector3 point{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+		const Vector3 point = Corner(low, high, corner);
 		const glm::vec4 clip = toClip * glm::vec4(point, 1.0F);
 		if (clip.w <= 1e-5F)
 			return std::nullopt;
@@ -177,7 +183,7 @@ Box WorldBox(const Matrix4& world, const Vector3& low, const Vector3& high)
 {
 	Box box{Vector3{std::numeric_limits<float>::max()}, Vector3{std::numeric_limits<float>::lowest()}};
 	for (int corner = 0; corner < 8; ++corner) {
-		const Vector3 point{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+		const Vector3 point = Corner(low, high, corner);
 		const Vector3 placed = Vector3(world * glm::vec4(point, 1.0F));
 		box.low = glm::min(box.low, placed);
 		box.high = glm::max(box.high, placed);
