@@ -57,4 +57,8 @@ inline int drawCallCount = 0;
 /// Uploads RGBA8 pixels (rows from the top) as a repeating texture.
 GLuint UploadTexture(int width, int height, const std::uint8_t* rgba, bool smooth);
 
+/// Sizes `texture` `width` x `height` with nothing in it yet, read back texel for texel (nearest filtering):
+/// an off-screen picture of the screen.
+void AllocateTexture(GLuint texture, GLint internalFormat, int width, int height, GLenum format, GLenum type);
+
 }

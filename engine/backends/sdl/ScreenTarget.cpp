@@ -26,16 +26,6 @@ bool HasExtension(const char* name)
 // memory copy, while any other is converted pixel by pixel.
 bool WindowOrderTextures() { return HasExtension("GL_EXT_texture_format_BGRA8888"); }
 
-// Sized `width` x `height`, with nothing in it yet, and read back texel for texel.
-void AllocateTexture(GLuint texture, GLint internalFormat, int width, int height, GLenum format, GLenum type)
-{
-	glBindTexture(GL_TEXTURE_2D, texture);
-	glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, nullptr);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-	glBindTexture(GL_TEXTURE_2D, 0);
-}
-
 }
 
 glm::mat4 ScreenTarget::UpsideDown(const glm::mat4& viewProjection)

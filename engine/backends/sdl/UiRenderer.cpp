@@ -354,10 +354,7 @@ void UiRenderer::RedrawCache()
 			glGenTextures(1, &_cacheTexture);
 			glGenFramebuffers(1, &_cacheFramebuffer);
 		}
-		glBindTexture(GL_TEXTURE_2D, _cacheTexture);
-		glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+		AllocateTexture(_cacheTexture, GL_RGBA8, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE);
 		_cacheSize = size;
 	}
 	GLint previous = 0;
