@@ -62,6 +62,16 @@ inline unsigned ReachMask(const float* reach, std::size_t stride, float centerX,
 #endif
 }
 
+// geometry::Overlaps of two world shapes, on their packed form.
+inline bool ShapesOverlap(const PackedShape& a, const PackedShape& b)
+{
+	if (!a.sphere && !b.sphere)
+		return geometry::Overlaps(a.box, b.box);
+	if (a.sphere && b.sphere)
+		return geometry::Overlaps(a.AsSphere(), b.AsSphere());
+	return a.sphere ? geometry::Overlaps(b.box, a.AsSphere()) : geometry::Overlaps(a.box, b.AsSphere());
+}
+
 // Sorts pairs by registration order. A busy step makes thousands of fresh pairs, and a comparison sort grows
 // faster than their number: past a few hundred they are sorted by one key made of both registration numbers,
 // a byte at a time from the lowest, each pass stable, and a pass in which every key has the same byte is
@@ -103,6 +113,19 @@ void SortByRegistration(std::vector<ContactPair>& pairs, std::vector<ContactPair
 	}
 }
 
+}
+
+PackedShape PackedShape::Of(const WorldShape& shape)
+{
+	PackedShape packed;
+	if (shape.kind == WorldShape::Kind::Box) {
+		packed.box = shape.box;
+	} else {
+		packed.box.center = shape.sphere.center;
+		packed.box.halfExtents = Vector3(shape.sphere.radius, 0, 0);
+		packed.sphere = true;
+	}
+	return packed;
 }
 
 int CollisionWorld::Add(Collider& collider)
@@ -234,8 +257,8 @@ void CollisionWorld::Refresh(int id)
 		const Rigidbody* body = collider.attachedRigidbody();
 		packed.body = body != nullptr ? static_cast<const void*>(body) : static_cast<const void*>(&collider.gameObject());
 	}
-	WorldShape& shape = _shapes[static_cast<std::size_t>(id)];
-	shape = collider.ComputeWorldShape(transform.localToWorldMatrix());
+	const WorldShape shape = collider.ComputeWorldShape(transform.localToWorldMatrix());
+	_shapes[static_cast<std::size_t>(id)] = PackedShape::Of(shape);
 	packed.bounds = shape.WorldBounds();
 	packed.layer = collider.gameObject().layer();
 	packed.trigger = collider.isTrigger();
@@ -264,7 +287,7 @@ void CollisionWorld::TestPair(const PhysicsLayers& layers, int a, int b, std::ve
 
 void CollisionWorld::KeepIfOverlapping(int a, int b, std::vector<ContactPair>& pairs) const
 {
-	if (!geometry::Overlaps(_shapes[static_cast<std::size_t>(a)], _shapes[static_cast<std::size_t>(b)]))
+	if (!ShapesOverlap(_shapes[static_cast<std::size_t>(a)], _shapes[static_cast<std::size_t>(b)]))
 		return;
 	const std::uint64_t firstSequence = _proxies[static_cast<std::size_t>(a)].sequence;
 	const std::uint64_t secondSequence = _proxies[static_cast<std::size_t>(b)].sequence;
@@ -282,14 +305,14 @@ CollisionWorld::CellEntry CollisionWorld::EntryOf(int id) const
 		static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
 }
 
-void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape,
-	const CellEntry& second, const WorldShape* secondShape, std::vector<ContactPair>& pairs) const
+void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const PackedShape* firstShape,
+	const CellEntry& second, const PackedShape* secondShape, std::vector<ContactPair>& pairs) const
 {
 	if ((!first.trigger && !second.trigger) || first.body == second.body)
 		return;
 	if (!BoundsMeet(first.bounds, second.bounds) || !layers.Collides(first.layer, second.layer))
 		return;
-	if (!geometry::Overlaps(firstShape != nullptr ? *firstShape : _shapes[static_cast<std::size_t>(first.id)],
+	if (!ShapesOverlap(firstShape != nullptr ? *firstShape : _shapes[static_cast<std::size_t>(first.id)],
 			secondShape != nullptr ? *secondShape : _shapes[static_cast<std::size_t>(second.id)]))
 		return;
 	if (first.sequence < second.sequence)
@@ -331,7 +354,7 @@ void CollisionWorld::MeetSlot(const CellEntry& entry, std::uint32_t contacts, co
 		return;
 	if (!(std::abs(other.bounds.center.y - entry.bounds.center.y) <= entry.bounds.extents.y + other.bounds.extents.y))
 		return;
-	if (!geometry::Overlaps(_shapes[static_cast<std::size_t>(entry.id)],
+	if (!ShapesOverlap(_shapes[static_cast<std::size_t>(entry.id)],
 			table.shapes.empty() ? _shapes[static_cast<std::size_t>(other.id)] : table.shapes[slot]))
 		return;
 	if (entry.sequence < other.sequence)
@@ -618,15 +641,10 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	for (std::size_t i = 0; i < _reached.size(); ++i) {
 		if (i + Ahead < _reached.size()) {
 			const Reached& next = _reached[i + Ahead];
-			// A shape spans two cache lines.
-			auto ask = [](const WorldShape* shape) {
-				__builtin_prefetch(shape);
-				__builtin_prefetch(reinterpret_cast<const char*>(shape) + sizeof(WorldShape) - 1);
-			};
 			__builtin_prefetch(next.table->entries.data() + next.slot);
 			if (!next.table->shapes.empty())
-				ask(next.table->shapes.data() + next.slot);
-			ask(_shapes.data() + next.entry->id);
+				__builtin_prefetch(next.table->shapes.data() + next.slot);
+			__builtin_prefetch(_shapes.data() + next.entry->id);
 		}
 		const Reached& met = _reached[i];
 		MeetSlot(*met.entry, _contacts[met.entry->layer], *met.table, met.slot, _fresh);
@@ -805,7 +823,9 @@ int CollisionWorld::Raycast(const Ray& ray, std::span<RaycastHit> results, float
 	auto test = [&](int id) {
 		if (!TakeCandidate(id, mark, mask))
 			return;
-		const auto hit = geometry::IntersectRay(unitRay, _shapes[static_cast<std::size_t>(id)]);
+		const PackedShape& shape = _shapes[static_cast<std::size_t>(id)];
+		const auto hit =
+			shape.sphere ? geometry::IntersectRay(unitRay, shape.AsSphere()) : geometry::IntersectRay(unitRay, shape.box);
 		if (hit && hit->distance <= maxDistance)
 			InsertByDistance(results, count, id, hit->distance, hit->point, hit->normal);
 	};
@@ -839,7 +859,9 @@ int CollisionWorld::BoxCast(
 			return;
 		if (!_packed[static_cast<std::size_t>(id)].bounds.Intersects(swept))
 			return;
-		const auto hit = geometry::SweepBox(box, unit, maxDistance, _shapes[static_cast<std::size_t>(id)]);
+		const PackedShape& shape = _shapes[static_cast<std::size_t>(id)];
+		const auto hit = shape.sphere ? geometry::SweepBox(box, unit, maxDistance, shape.AsSphere())
+									  : geometry::SweepBox(box, unit, maxDistance, shape.box);
 		if (hit)
 			InsertByDistance(results, count, id, hit->distance, hit->point, hit->normal);
 	});
@@ -851,7 +873,7 @@ int CollisionWorld::OverlapBox(const OrientedBox& box, std::span<Ref<Collider>> 
 	if (results.empty())
 		return 0;
 	Sync();
-	const WorldShape query{WorldShape::Kind::Box, box, {}};
+	const PackedShape query = PackedShape::Of({WorldShape::Kind::Box, box, {}});
 	const Bounds area = box.WorldBounds();
 	const std::uint32_t mark = NextMark();
 	auto sequenceAt = [&](std::size_t slot) { return _proxies[static_cast<std::size_t>(results[slot].Get()->_proxy)].sequence; };
@@ -861,7 +883,7 @@ int CollisionWorld::OverlapBox(const OrientedBox& box, std::span<Ref<Collider>> 
 			return;
 		const Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
 		if (!_packed[static_cast<std::size_t>(id)].bounds.Intersects(area) ||
-			!geometry::Overlaps(query, _shapes[static_cast<std::size_t>(id)]))
+			!ShapesOverlap(query, _shapes[static_cast<std::size_t>(id)]))
 			return;
 		// Kept in registration order so that a short buffer always holds the same colliders.
 		const bool full = count == results.size();

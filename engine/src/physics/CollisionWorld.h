@@ -35,6 +35,18 @@ struct ContactPair {
 	}
 };
 
+/// A collider's world shape in one cache line, as the pair search and the queries read it: a box, or a
+/// sphere kept as its centre with its radius in the first half extent (the exact tests of a step read
+/// thousands of them, scattered, and a shape read whole from one line costs one miss rather than two).
+struct alignas(64) PackedShape {
+	OrientedBox box;
+	bool sphere = false;
+
+	[[nodiscard]] static PackedShape Of(const WorldShape& shape);
+	[[nodiscard]] Sphere AsSphere() const { return {box.center, box.halfExtents.x}; }
+};
+static_assert(sizeof(PackedShape) == 64, "a packed shape fills one cache line");
+
 /// The registered colliders with their cached world shapes, the broad phase over them, and the exact
 /// queries. Nothing is re-read on its own: a write to a transform marks the colliders under it, and so do
 /// changes to a collider's settings, its object's layer and the bodies above it. Sync re-reads only those.
@@ -114,7 +126,7 @@ private:
 	// memory too; null for moving ones, whose shapes are read by id where a test needs them).
 	struct Run {
 		const CellEntry* entries = nullptr;
-		const WorldShape* shapes = nullptr;
+		const PackedShape* shapes = nullptr;
 		std::size_t size = 0;
 	};
 
@@ -124,7 +136,7 @@ private:
 		CellRect area;
 		std::size_t width = 0;
 		std::vector<CellEntry> entries;
-		std::vector<WorldShape> shapes;
+		std::vector<PackedShape> shapes;
 		std::vector<int> ends;
 		// The entries' centres and extents along x and z, in four arrays of `reachStride` one after the
 		// other, so that the walk's first filter reads a block of neighbours in one go; each array is padded
@@ -184,8 +196,8 @@ private:
 	void SettleStillColliders(const std::vector<ContactPair>& pairs);
 	// The pair search's test of two filed colliders: filters first, then their exact shapes.
 	// A null shape is read by the entry's id.
-	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const WorldShape* firstShape, const CellEntry& second,
-		const WorldShape* secondShape, std::vector<ContactPair>& pairs) const;
+	void TestEntries(const PhysicsLayers& layers, const CellEntry& first, const PackedShape* firstShape, const CellEntry& second,
+		const PackedShape* secondShape, std::vector<ContactPair>& pairs) const;
 	// Where a moving entry's candidates lie: `size` entries of `table` from `begin`, whose reach along x
 	// and z starts at `reach`, four arrays `stride` apart.
 	struct Span {
@@ -231,7 +243,7 @@ private:
 	// pair search's counting pass reads nothing else.
 	std::vector<CellRect> _cells;
 	// The world shapes by proxy id, apart so that the exact tests read nothing else.
-	std::vector<WorldShape> _shapes;
+	std::vector<PackedShape> _shapes;
 	std::vector<int> _free;
 	std::vector<int> _queued;
 	// The pair search's two sides. Moving colliders are filed anew every step; resting ones when the
