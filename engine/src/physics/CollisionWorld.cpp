@@ -138,7 +138,6 @@ int CollisionWorld::Add(Collider& collider)
 		id = static_cast<int>(_proxies.size());
 		_proxies.emplace_back();
 		_packed.emplace_back();
-		_cells.emplace_back();
 		_shapes.emplace_back();
 	}
 	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
@@ -149,7 +148,7 @@ int CollisionWorld::Add(Collider& collider)
 	proxy.nextOnNode = proxy.node->_colliderHead;
 	proxy.node->_colliderHead = id;
 	_packed[static_cast<std::size_t>(id)] = Packed{};
-	_cells[static_cast<std::size_t>(id)] = CellRect{};
+	_packed[static_cast<std::size_t>(id)].sequence = proxy.sequence;
 	Queue(id);
 	++_count;
 	return id;
@@ -171,7 +170,6 @@ void CollisionWorld::Remove(int proxy)
 	DropFromMoving(proxy);
 	removed = Proxy{};
 	_packed[static_cast<std::size_t>(proxy)] = Packed{};
-	_cells[static_cast<std::size_t>(proxy)] = CellRect{};
 	_free.push_back(proxy);
 	--_count;
 }
@@ -193,7 +191,7 @@ void CollisionWorld::SetCellSize(float cellSize)
 	_grid.SetCellSize(cellSize);
 	for (std::size_t id = 0; id < _proxies.size(); ++id)
 		if (_proxies[id].filed)
-			_cells[id] = _grid.ItemCells(static_cast<int>(id));
+			_packed[id].cells = _grid.ItemCells(static_cast<int>(id));
 	// The resting side was filed in the old cells.
 	ForgetResting();
 }
@@ -260,7 +258,8 @@ void CollisionWorld::Refresh(int id)
 	const WorldShape shape = collider.ComputeWorldShape(transform.localToWorldMatrix());
 	_shapes[static_cast<std::size_t>(id)] = PackedShape::Of(shape);
 	packed.bounds = shape.WorldBounds();
-	packed.layer = collider.gameObject().layer();
+	const int layer = collider.gameObject().layer();
+	packed.layer = static_cast<std::uint8_t>(layer >= 0 && layer < 32 ? layer : 255);
 	packed.trigger = collider.isTrigger();
 	if (proxy.filed) {
 		_grid.Move(id, packed.bounds);
@@ -268,7 +267,7 @@ void CollisionWorld::Refresh(int id)
 		_grid.Insert(id, packed.bounds);
 		proxy.filed = true;
 	}
-	_cells[static_cast<std::size_t>(id)] = _grid.ItemCells(id);
+	packed.cells = _grid.ItemCells(id);
 	StopResting(id);
 	MarkMoving(id);
 	proxy.refreshedAt = _step;
@@ -289,8 +288,8 @@ void CollisionWorld::KeepIfOverlapping(int a, int b, std::vector<ContactPair>& p
 {
 	if (!ShapesOverlap(_shapes[static_cast<std::size_t>(a)], _shapes[static_cast<std::size_t>(b)]))
 		return;
-	const std::uint64_t firstSequence = _proxies[static_cast<std::size_t>(a)].sequence;
-	const std::uint64_t secondSequence = _proxies[static_cast<std::size_t>(b)].sequence;
+	const std::uint64_t firstSequence = _packed[static_cast<std::size_t>(a)].sequence;
+	const std::uint64_t secondSequence = _packed[static_cast<std::size_t>(b)].sequence;
 	if (firstSequence < secondSequence)
 		pairs.push_back({firstSequence, secondSequence, a, b});
 	else
@@ -300,9 +299,7 @@ void CollisionWorld::KeepIfOverlapping(int a, int b, std::vector<ContactPair>& p
 CollisionWorld::CellEntry CollisionWorld::EntryOf(int id) const
 {
 	const Packed& packed = _packed[static_cast<std::size_t>(id)];
-	// Layers outside 0..31 contact nothing, as 255 does not either.
-	return {packed.bounds, packed.body, _proxies[static_cast<std::size_t>(id)].sequence, id,
-		static_cast<std::uint8_t>(packed.layer >= 0 && packed.layer < 32 ? packed.layer : 255), packed.trigger};
+	return {packed.bounds, packed.body, packed.sequence, id, packed.layer, packed.trigger};
 }
 
 void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const PackedShape* firstShape,
@@ -406,7 +403,7 @@ void CollisionWorld::MeetSpans(const CellEntry& entry, const Span* spans, std::s
 
 CollisionWorld::Size CollisionWorld::SizeOf(int id) const
 {
-	const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+	const CellRect& cells = _packed[static_cast<std::size_t>(id)].cells;
 	if (cells.IsEmpty())
 		return Size::Large;
 	return cells.maxX - cells.minX <= 1 && cells.maxZ - cells.minZ <= 1 ? Size::Small : Size::Wide;
@@ -418,7 +415,7 @@ void CollisionWorld::BuildSide(Side& side, const std::vector<int>& ids, bool res
 	_sideTriggers.clear();
 	_sideSolids.clear();
 	for (const int id : ids) {
-		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		const CellRect& cells = _packed[static_cast<std::size_t>(id)].cells;
 		area = area.Union({cells.minX, cells.minZ, cells.minX, cells.minZ});
 		(_packed[static_cast<std::size_t>(id)].trigger ? _sideTriggers : _sideSolids).push_back(id);
 	}
@@ -435,7 +432,7 @@ void CollisionWorld::BuildTable(CellTable& table, const CellRect& area, const st
 	const std::size_t cellCount = static_cast<std::size_t>(area.CellCount());
 	table.ends.assign(cellCount + 1, 0);
 	for (const int id : ids) {
-		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		const CellRect& cells = _packed[static_cast<std::size_t>(id)].cells;
 		++table.ends[table.IndexOf(cells.minX, cells.minZ) + 1];
 	}
 	table.occupied.resize(cellCount);
@@ -453,7 +450,7 @@ void CollisionWorld::BuildTable(CellTable& table, const CellRect& area, const st
 	float* const reach = table.reach.data();
 	const std::size_t stride = table.reachStride;
 	for (const int id : ids) {
-		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		const CellRect& cells = _packed[static_cast<std::size_t>(id)].cells;
 		// The starts serve as fill cursors here; each ends at its cell's end.
 		const int slot = table.ends[table.IndexOf(cells.minX, cells.minZ)]++;
 		const CellEntry entry = EntryOf(id);
@@ -655,7 +652,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	auto meetSmall = [&](int id, const Side& side) {
 		const CellEntry wide = EntryOf(id);
 		const Run run{&wide, nullptr, 1};
-		const CellRect& cells = _cells[static_cast<std::size_t>(id)];
+		const CellRect& cells = _packed[static_cast<std::size_t>(id)].cells;
 		for (int z = cells.minZ - 1; z <= cells.maxZ; ++z) {
 			testAll(run, side.triggers.Row(cells.minX - 1, cells.maxX, z));
 			if (wide.trigger)

@@ -85,7 +85,8 @@ public:
 	int OverlapBox(const OrientedBox& box, std::span<Ref<Collider>> results, LayerMask mask);
 
 private:
-	struct Proxy {
+	// One cache line each, as every re-read and every step's marks read one proxy among thousands.
+	struct alignas(64) Proxy {
 		Collider* collider = nullptr;
 		Transform* node = nullptr;
 		std::uint64_t sequence = 0;
@@ -104,14 +105,21 @@ private:
 		// Which resting table holds its slot.
 		bool restTrigger = false;
 	};
-	// What the pair search and the query filters read, packed apart from the shapes.
-	struct Packed {
+	// What the pair search and the query filters read of a collider, in one cache line apart from the
+	// shapes: filing a moving collider for the step reads this record only.
+	struct alignas(64) Packed {
 		Bounds bounds;
 		const void* body = nullptr;
+		// Its registration number, as the proxy holds it.
+		std::uint64_t sequence = 0;
+		// The grid cells it sits in (empty for a large collider, or one not yet filed).
+		CellRect cells;
 		std::uint32_t mark = 0;
-		int layer = 0;
+		// Its object's layer; 255 for one outside 0..31, which contacts nothing and is on no mask.
+		std::uint8_t layer = 0;
 		bool trigger = false;
 	};
+	static_assert(sizeof(Packed) == 64, "a collider's packed record fills one cache line");
 
 	// One collider in the pair search's array: everything its filters read, side by side.
 	struct CellEntry {
@@ -239,9 +247,6 @@ private:
 
 	std::vector<Proxy> _proxies;
 	std::vector<Packed> _packed;
-	// The grid cells each sits in (empty for a large collider, or one not yet filed), apart so that the
-	// pair search's counting pass reads nothing else.
-	std::vector<CellRect> _cells;
 	// The world shapes by proxy id, apart so that the exact tests read nothing else.
 	std::vector<PackedShape> _shapes;
 	std::vector<int> _free;

@@ -163,7 +163,8 @@ private:
 		};
 	};
 
-	struct Item {
+	// One cache line each: a walker's move reads and writes its item, scattered among thousands.
+	struct alignas(64) Item {
 		Bounds bounds;
 		CellRect rect;
 		std::size_t largeSlot = 0;
