@@ -299,15 +299,16 @@ void CollisionWorld::KeepIfOverlapping(int a, int b, std::vector<ContactPair>& p
 CollisionWorld::CellEntry CollisionWorld::EntryOf(int id) const
 {
 	const Packed& packed = _packed[static_cast<std::size_t>(id)];
-	return {packed.bounds, packed.body, packed.sequence, id, packed.layer, packed.trigger};
+	return {packed.body, packed.sequence, id, packed.bounds.center.y, packed.bounds.extents.y, packed.layer, packed.trigger};
 }
 
 void CollisionWorld::TestEntries(const PhysicsLayers& layers, const CellEntry& first, const PackedShape* firstShape,
 	const CellEntry& second, const PackedShape* secondShape, std::vector<ContactPair>& pairs) const
 {
-	if ((!first.trigger && !second.trigger) || first.body == second.body)
+	if ((!first.trigger && !second.trigger) || first.body == second.body || first.id < 0 || second.id < 0)
 		return;
-	if (!BoundsMeet(first.bounds, second.bounds) || !layers.Collides(first.layer, second.layer))
+	if (!BoundsMeet(_packed[static_cast<std::size_t>(first.id)].bounds, _packed[static_cast<std::size_t>(second.id)].bounds) ||
+		!layers.Collides(first.layer, second.layer))
 		return;
 	if (!ShapesOverlap(firstShape != nullptr ? *firstShape : _shapes[static_cast<std::size_t>(first.id)],
 			secondShape != nullptr ? *secondShape : _shapes[static_cast<std::size_t>(second.id)]))
@@ -349,7 +350,7 @@ void CollisionWorld::MeetSlot(const CellEntry& entry, std::uint32_t contacts, co
 	const CellEntry& other = table.entries[slot];
 	if (other.body == entry.body || other.layer >= 32 || ((contacts >> other.layer) & 1U) == 0)
 		return;
-	if (!(std::abs(other.bounds.center.y - entry.bounds.center.y) <= entry.bounds.extents.y + other.bounds.extents.y))
+	if (!(std::abs(other.centerY - entry.centerY) <= entry.extentY + other.extentY))
 		return;
 	if (!ShapesOverlap(_shapes[static_cast<std::size_t>(entry.id)],
 			table.shapes.empty() ? _shapes[static_cast<std::size_t>(other.id)] : table.shapes[slot]))
@@ -360,12 +361,14 @@ void CollisionWorld::MeetSlot(const CellEntry& entry, std::uint32_t contacts, co
 		pairs.push_back({other.sequence, entry.sequence, other.id, entry.id});
 }
 
-void CollisionWorld::MeetSpans(const CellEntry& entry, const Span* spans, std::size_t count, std::vector<Reached>& reached)
+void CollisionWorld::MeetSpans(const CellEntry& entry, const CellTable& table, std::size_t slot, const Span* spans,
+	std::size_t count, std::vector<Reached>& reached)
 {
-	const float centerX = entry.bounds.center.x;
-	const float extentX = entry.bounds.extents.x;
-	const float centerZ = entry.bounds.center.z;
-	const float extentZ = entry.bounds.extents.z;
+	const float* const own = table.reach.data() + slot;
+	const float centerX = own[0];
+	const float extentX = own[table.reachStride];
+	const float centerZ = own[2 * table.reachStride];
+	const float extentZ = own[3 * table.reachStride];
 	// Mostly every span fits in one block: the blocks' results are packed into one mask, a bit per
 	// candidate whose reach meets, before anything branches on what the candidates hold.
 	bool fits = count * ReachBlock <= 64;
@@ -453,13 +456,13 @@ void CollisionWorld::BuildTable(CellTable& table, const CellRect& area, const st
 		const CellRect& cells = _packed[static_cast<std::size_t>(id)].cells;
 		// The starts serve as fill cursors here; each ends at its cell's end.
 		const int slot = table.ends[table.IndexOf(cells.minX, cells.minZ)]++;
-		const CellEntry entry = EntryOf(id);
-		table.entries[static_cast<std::size_t>(slot)] = entry;
+		table.entries[static_cast<std::size_t>(slot)] = EntryOf(id);
+		const Bounds& bounds = _packed[static_cast<std::size_t>(id)].bounds;
 		const std::size_t at = static_cast<std::size_t>(slot);
-		reach[at] = entry.bounds.center.x;
-		reach[stride + at] = entry.bounds.extents.x;
-		reach[2 * stride + at] = entry.bounds.center.z;
-		reach[3 * stride + at] = entry.bounds.extents.z;
+		reach[at] = bounds.center.x;
+		reach[stride + at] = bounds.extents.x;
+		reach[2 * stride + at] = bounds.center.z;
+		reach[3 * stride + at] = bounds.extents.z;
 		if (resting) {
 			table.shapes[static_cast<std::size_t>(slot)] = _shapes[static_cast<std::size_t>(id)];
 			Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
@@ -483,11 +486,26 @@ void CollisionWorld::DropFromMoving(int id)
 	Proxy& proxy = _proxies[static_cast<std::size_t>(id)];
 	if (proxy.movingSlot < 0)
 		return;
-	const int last = _moving.back();
-	_moving[static_cast<std::size_t>(proxy.movingSlot)] = last;
-	_proxies[static_cast<std::size_t>(last)].movingSlot = proxy.movingSlot;
-	_moving.pop_back();
+	_moving[static_cast<std::size_t>(proxy.movingSlot)] = -1;
 	proxy.movingSlot = -1;
+	// Colliders switched off and on many times between two steps must not grow the list without end.
+	if (++_movingHoles * 2 > _moving.size())
+		CompactMoving();
+}
+
+void CollisionWorld::CompactMoving()
+{
+	if (_movingHoles == 0)
+		return;
+	std::size_t kept = 0;
+	for (const int id : _moving) {
+		if (id < 0)
+			continue;
+		_proxies[static_cast<std::size_t>(id)].movingSlot = static_cast<int>(kept);
+		_moving[kept++] = id;
+	}
+	_moving.resize(kept);
+	_movingHoles = 0;
 }
 
 void CollisionWorld::StopResting(int id)
@@ -500,7 +518,7 @@ void CollisionWorld::StopResting(int id)
 		// Meets nothing from now on: bounds that reach nowhere and a layer that contacts no layer.
 		CellTable& table = proxy.restTrigger ? _restSide.triggers : _restSide.solids;
 		CellEntry& entry = table.entries[static_cast<std::size_t>(proxy.restSlot)];
-		entry.bounds = Bounds{entry.bounds.center, Vector3(-1.0e30F)};
+		entry.extentY = -1.0e30F;
 		entry.layer = 255;
 		entry.trigger = false;
 		entry.id = -1;
@@ -575,6 +593,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 	_movingSmall.clear();
 	_movingWide.clear();
 	_movingLarge.clear();
+	CompactMoving();
 	for (const int id : _moving)
 		switch (SizeOf(id)) {
 		case Size::Small: _movingSmall.push_back(id); break;
@@ -618,7 +637,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 		}
 		for (std::size_t slot = begin; slot < end; ++slot) {
 			spans[0] = SlotSpan(movingTriggers, slot + 1, end);
-			MeetSpans(movingTriggers.entries[slot], spans.data(), 12, _reached);
+			MeetSpans(movingTriggers.entries[slot], movingTriggers, slot, spans.data(), 12, _reached);
 		}
 	}
 	for (const int cell : movingSolids.occupied) {
@@ -631,7 +650,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 		for (int dz = -1; dz <= 1; ++dz)
 			spans[static_cast<std::size_t>(3 + dz)] = RowSpan(rest.triggers, x - 1, x + 1, z + dz);
 		for (std::size_t slot = begin; slot < end; ++slot)
-			MeetSpans(movingSolids.entries[slot], spans.data(), 5, _reached);
+			MeetSpans(movingSolids.entries[slot], movingSolids, slot, spans.data(), 5, _reached);
 	}
 	// The candidates that met lie scattered in the tables: each is asked for a few ahead of its test.
 	constexpr std::size_t Ahead = 8;
@@ -679,7 +698,7 @@ void CollisionWorld::FindFreshPairs(const PhysicsLayers& layers)
 		for (std::size_t i = 0; i < _wideSweep.size(); ++i) {
 			const bool firstRests = _proxies[static_cast<std::size_t>(_wideSweep[i])].resting;
 			const CellEntry first = EntryOf(_wideSweep[i]);
-			const float reach = first.bounds.max().x;
+			const float reach = _packed[static_cast<std::size_t>(_wideSweep[i])].bounds.max().x;
 			for (std::size_t j = i + 1; j < _wideSweep.size(); ++j) {
 				const Packed& next = _packed[static_cast<std::size_t>(_wideSweep[j])];
 				if (next.bounds.min().x > reach)
@@ -726,6 +745,7 @@ void CollisionWorld::SettleStillColliders(const std::vector<ContactPair>& pairs)
 	// the next waits as long as a filing would.
 	_stillCheckedAt = _step;
 	_scratchIds.clear();
+	CompactMoving();
 	for (const int id : _moving)
 		if (_step - _proxies[static_cast<std::size_t>(id)].refreshedAt > StillSteps)
 			_scratchIds.push_back(id);

@@ -121,15 +121,19 @@ private:
 	};
 	static_assert(sizeof(Packed) == 64, "a collider's packed record fills one cache line");
 
-	// One collider in the pair search's array: everything its filters read, side by side.
-	struct CellEntry {
-		Bounds bounds;
+	// One collider in the pair search's array: what the filters after the reach along x and z read, in half
+	// a cache line (the reach itself is in the table's reach arrays, the full bounds in the packed record).
+	struct alignas(32) CellEntry {
 		const void* body = nullptr;
 		std::uint64_t sequence = 0;
+		// -1 for a resting entry whose collider left the resting set.
 		int id = -1;
+		float centerY = 0.0F;
+		float extentY = 0.0F;
 		std::uint8_t layer = 0;
 		bool trigger = false;
 	};
+	static_assert(sizeof(CellEntry) == 32, "two entries share a cache line");
 	// Entries side by side with their world shapes (for resting ones, so that the exact tests read nearby
 	// memory too; null for moving ones, whose shapes are read by id where a test needs them).
 	struct Run {
@@ -193,7 +197,10 @@ private:
 	void FindFreshPairs(const PhysicsLayers& layers);
 	// The moving collider joins the moving list when it is not on it yet.
 	void MarkMoving(int id);
+	// Leaves a hole in the moving list, closed by the next CompactMoving.
 	void DropFromMoving(int id);
+	// Closes the moving list's holes, keeping its order.
+	void CompactMoving();
 	// A resting collider leaves the resting set: its entry stops meeting anything and the kept pairs are
 	// checked again before the next use.
 	void StopResting(int id);
@@ -224,9 +231,10 @@ private:
 		const CellTable* table = nullptr;
 		std::size_t slot = 0;
 	};
-	// The pair search's first filter of one moving entry against every entry of `spans`: the reach along
-	// x and z of a block of each span at once; what meets goes to `reached`.
-	static void MeetSpans(const CellEntry& entry, const Span* spans, std::size_t count, std::vector<Reached>& reached);
+	// The pair search's first filter of one moving entry (`slot` of `table`) against every entry of `spans`:
+	// the reach along x and z of a block of each span at once; what meets goes to `reached`.
+	static void MeetSpans(const CellEntry& entry, const CellTable& table, std::size_t slot, const Span* spans, std::size_t count,
+		std::vector<Reached>& reached);
 	// The filters after the reach along x and z, then the exact test, of a moving entry and `slot` of `table`.
 	void MeetSlot(const CellEntry& entry, std::uint32_t contacts, const CellTable& table, std::size_t slot,
 		std::vector<ContactPair>& pairs) const;
@@ -253,7 +261,11 @@ private:
 	std::vector<int> _queued;
 	// The pair search's two sides. Moving colliders are filed anew every step; resting ones when the
 	// resting set changes.
+	// The moving colliders in the order they began to move (those that left are closed up in order, not
+	// swapped with the last, so that colliders registered side by side are read side by side each step),
+	// with -1 where one left since the last CompactMoving.
 	std::vector<int> _moving;
+	std::size_t _movingHoles = 0;
 	Side _movingSide;
 	std::vector<int> _movingSmall;
 	std::vector<int> _movingWide;
