@@ -198,7 +198,7 @@ Vector4 Overlap(const Vector4& a, const Vector4& b)
 }
 
 // Tiles of the still layer's depth copy: small enough to follow an animal's outline, large enough to keep the
-// rectangles few.
+// rectangles (one blit each) few.
 constexpr int MovingTile = 16;
 
 }
@@ -212,8 +212,7 @@ bool SceneRenderer::Initialise(bool gles)
 		!_albedoMeshShader.Build("albedo mesh", albedo + MeshVertex, albedo + MeshFragment, gles) ||
 		!_flatMeshShader.Build("flat mesh", MeshVertex, MeshFragment, gles) ||
 		!_billboardShader.Build("billboard", BillboardVertexSource, BillboardFragment, gles) ||
-		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles) ||
-		!_still.Initialise(gles))
+		!_blobShader.Build("blob", BillboardVertexSource, std::string("#define SOFT\n") + BillboardFragment, gles))
 		return false;
 	glGenBuffers(1, &_instanceBuffer);
 	glGenVertexArrays(1, &_billboardArray);
@@ -350,11 +349,7 @@ void SceneRenderer::SortStillBatches(
 
 // The layer pays when what stands still covers the screen at least once over (a copy of it costs about one
 // layer of pixels), and the depth copy under what is drawn over it (what moves, its shadows, the particles)
-// touches at most half the screen (it costs about what drawing there would). Depths are needed where a still
-// instance may stand in front of such a thing: where their pictures overlap, unless the still one lies wholly
-// below it, seen from above, as the ground lies under the animals walking on it. Particles face the camera and
-// may reach into the ground, so they take the depths of everything under them. The tiles are kept in
-// _movingCover; the rest of the tiles under what is drawn over the layer, in _farCover.
+// touches at most half the screen. The tiles under those are kept in _depthCover.
 bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const Matrix4& viewProjection)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
@@ -363,42 +358,35 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 	const std::vector<MeshBatch>& batches = _batcher.batches();
 	const std::vector<MeshInstance>& instances = _batcher.instances();
 	const Vector4 screen{0.0F, 0.0F, size.x, size.y};
+	const auto bounds = [&](const Vector3& low, const Vector3& high) {
+		return ScreenBounds(viewProjection, low, high, size).value_or(screen);
+	};
 	float stillArea = 0.0F;
-	_stillBoxes.clear();
 	for (std::size_t index = 0; index < batches.size(); ++index) {
 		if (_stillBatches[index] == 0)
 			continue;
 		const MeshBatch& batch = batches[index];
 		for (std::size_t at = batch.first; at < batch.first + batch.count; ++at) {
 			const Box box = WorldBox(instances[at].world, batch.mesh->boundsMin(), batch.mesh->boundsMax());
-			const Vector4 bounds = Overlap(ScreenBounds(viewProjection, box.low, box.high, size).value_or(screen), screen);
-			_stillBoxes.push_back({bounds, box.high.y});
-			stillArea += std::max(bounds.z - bounds.x, 0.0F) * std::max(bounds.w - bounds.y, 0.0F);
+			const Vector4 shown = Overlap(bounds(box.low, box.high), screen);
+			stillArea += std::max(shown.z - shown.x, 0.0F) * std::max(shown.w - shown.y, 0.0F);
 		}
 	}
 	if (stillArea < size.x * size.y)
 		return false;
-	_movingCover.Reset(static_cast<int>(size.x), static_cast<int>(size.y), MovingTile);
-	_farCover.Reset(static_cast<int>(size.x), static_cast<int>(size.y), MovingTile);
-	const float eyeHeight = camera->transform().position().y;
-	const auto cover = [&](const Box& box, bool fromBelow) {
-		const Vector4 bounds = ScreenBounds(viewProjection, box.low, box.high, size).value_or(screen);
-		_farCover.Mark(bounds.x, bounds.y, bounds.z, bounds.w);
-		const bool anyHeight = fromBelow || eyeHeight <= box.low.y;
-		// Most pairs lie apart on the screen: they are told apart here, without a call.
-		for (const StillBox& still : _stillBoxes)
-			if ((anyHeight || still.top > box.low.y) && still.bounds.x < bounds.z && bounds.x < still.bounds.z &&
-				still.bounds.y < bounds.w && bounds.y < still.bounds.w) {
-				const Vector4 both = Overlap(bounds, still.bounds);
-				_movingCover.Mark(both.x, both.y, both.z, both.w);
-			}
+	_depthCover.Reset(static_cast<int>(size.x), static_cast<int>(size.y), MovingTile);
+	const auto cover = [&](const Vector3& low, const Vector3& high) {
+		const Vector4 shown = bounds(low, high);
+		_depthCover.Mark(shown.x, shown.y, shown.z, shown.w);
 	};
 	for (std::size_t index = 0; index < batches.size(); ++index) {
 		if (_stillBatches[index] != 0)
 			continue;
 		const MeshBatch& batch = batches[index];
-		for (std::size_t at = batch.first; at < batch.first + batch.count; ++at)
-			cover(WorldBox(instances[at].world, batch.mesh->boundsMin(), batch.mesh->boundsMax()), false);
+		for (std::size_t at = batch.first; at < batch.first + batch.count; ++at) {
+			const Box box = WorldBox(instances[at].world, batch.mesh->boundsMin(), batch.mesh->boundsMax());
+			cover(box.low, box.high);
+		}
 	}
 	for (std::size_t quad = 0; quad + 6 <= _movingShadows.size(); quad += 6) {
 		Box box{_movingShadows[quad].position, _movingShadows[quad].position};
@@ -406,7 +394,7 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 			box.low = glm::min(box.low, _movingShadows[corner].position);
 			box.high = glm::max(box.high, _movingShadows[corner].position);
 		}
-		cover(box, false);
+		cover(box.low, box.high);
 	}
 	const Vector3 right = camera->transform().right();
 	const Vector3 up = camera->transform().up();
@@ -414,10 +402,9 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 	for (const ParticleSystem* system : _particleSystems)
 		for (const Particle& particle : system->particles()) {
 			const Vector3 reach = (glm::abs(right) + glm::abs(up)) * (particle.size * 0.5F);
-			cover(Box{particle.position - reach, particle.position + reach}, true);
+			cover(particle.position - reach, particle.position + reach);
 		}
-	_farCover.Unmark(_movingCover);
-	return _movingCover.markedTiles() * 2 <= _movingCover.tiles();
+	return _depthCover.markedTiles() * 2 <= _depthCover.tiles();
 }
 
 // What stands still is copied from the still layer (drawn into it again when it changed), with its depths
@@ -442,7 +429,7 @@ bool SceneRenderer::DrawOverStillLayer(
 		_still.EndFill();
 	}
 	glViewport(0, 0, width, height);
-	_still.CopyUnder(_movingCover.Rectangles(), _farCover.Rectangles());
+	_still.CopyUnder(_depthCover.Rectangles());
 	DrawMeshes(model, viewProjection, Part::Moving);
 	DrawShadows(_movingShadows, viewProjection);
 	return true;

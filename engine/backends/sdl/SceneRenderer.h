@@ -104,19 +104,8 @@ private:
 	StillLayer _still;
 	// This frame's batches, 1 for each that stands still (in the still layer), 0 for each that moves.
 	std::vector<std::uint8_t> _stillBatches;
-	// Where the still layer's depths are copied this frame: wherever something drawn over it may stand behind a
-	// still surface.
-	TileCover _movingCover;
-	// The tiles where something is drawn over the still layer and no still thing stands in front of it: they
-	// take the far depth. Together with _movingCover, every pixel tested for depth over the layer.
-	TileCover _farCover;
-	// This frame's still instances: where they show on the screen (clipped to it; all of it when some of an
-	// instance lies behind the eye) and the height of their tops.
-	struct StillBox {
-		Vector4 bounds;
-		float top = 0.0F;
-	};
-	std::vector<StillBox> _stillBoxes;
+	// Where the still layer's depths are copied this frame: under all that is drawn over it.
+	TileCover _depthCover;
 
 	GlResources _resources;
 	GlShader _meshShader;

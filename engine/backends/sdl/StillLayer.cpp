@@ -63,7 +63,7 @@ bool StillLayer::BeginFill(int width, int height)
 		return false;
 	if (!_target.Bind(width, height)) {
 		Log::Warning("What stands still in the 3D view is drawn every frame: the driver refuses an off-screen buffer of " +
-			std::to_string(width) + " x " + std::to_string(height) + " with readable depths");
+			std::to_string(width) + " x " + std::to_string(height) + " with the window's depth format");
 		_disabled = true;
 		_held = false;
 		return false;
@@ -78,10 +78,10 @@ void StillLayer::EndFill()
 	_held = true;
 }
 
-void StillLayer::CopyUnder(const std::vector<glm::ivec4>& rectangles, const std::vector<glm::ivec4>& far)
+void StillLayer::CopyUnder(const std::vector<glm::ivec4>& rectangles)
 {
 	_target.CopyColoursToScreen();
-	_depthCopy.Depths(_target, rectangles, far);
+	_target.CopyDepthsToScreen(rectangles);
 }
 
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "DepthCopy.h"
 #include "ScreenTarget.h"
 #include "Signature.h"
 
@@ -20,16 +19,13 @@ namespace engine::sdl {
 /// blended in order over all that is opaque). What the still part's pixels depend on (the view, the light,
 /// every still batch) is signed; the layer is drawn again whenever that signature changes. Opaque surfaces
 /// are depth-tested, so drawing the still ones first and the moving ones over their copy gives the same
-/// picture as drawing all of them together. Depths are kept as 32-bit floats, so the copy keeps every value
-/// as it was drawn.
+/// picture as drawing all of them together. Depths are kept in the window's own format, so the copy keeps
+/// every value as it was drawn.
 class StillLayer final {
 public:
 	/// Frames a batch must repeat before it counts as still: a bus that stops for a moment at a place is not
 	/// worth drawing into the layer.
 	static constexpr int StillFrames = 8;
-
-	/// Builds the depth copy's program; false (with the driver's message in the log) when the GPU refuses it.
-	bool Initialise(bool gles) { return _depthCopy.Initialise(gles); }
 
 	/// Starts this frame's sorting of batches, and the signature of its still part.
 	void BeginFrame();
@@ -42,17 +38,17 @@ public:
 	/// Whether the layer holds this frame's still part already.
 	[[nodiscard]] bool holds() const { return _held && _signature == _heldSignature; }
 	/// Points drawing at the layer, sized `width` x `height`, to draw the still part into it; false (and the
-	/// layer given up for good) when the driver refuses the off-screen buffers.
+	/// layer given up for good) when the driver refuses the off-screen buffers or has none of the window's depth
+	/// format.
 	bool BeginFill(int width, int height);
 	/// Points drawing back at the screen; the layer holds this frame's still part.
 	void EndFill();
 	[[nodiscard]] bool disabled() const { return _disabled; }
 	/// Copies the layer's colours over the whole screen and its depths over `rectangles` (left, bottom, right,
-	/// top in pixels), where what is drawn afterwards may lie behind a still thing, and sets the far depth over
-	/// `far`, where nothing still stands in front of it. Anything drawn afterwards tests its depth only there,
-	/// so the rest of the screen's depths are left as they are: a whole clear costs the software rasteriser
-	/// more than the rest of the depth work together.
-	void CopyUnder(const std::vector<glm::ivec4>& rectangles, const std::vector<glm::ivec4>& far);
+	/// top in pixels), under all that is drawn afterwards. Anything drawn afterwards tests its depth only there,
+	/// so the rest of the screen's depths are left as they are: a whole copy or clear costs the software
+	/// rasteriser more than the rest of the depth work together.
+	void CopyUnder(const std::vector<glm::ivec4>& rectangles);
 
 private:
 	struct Record {
@@ -75,8 +71,7 @@ private:
 	Signature _heldSignature;
 	bool _held = false;
 	bool _disabled = false;
-	DepthCopy _depthCopy;
-	ScreenTarget _target{ScreenTarget::Depth::Readable, ScreenTarget::Rows::ScreenOrder};
+	ScreenTarget _target{ScreenTarget::Depth::Copyable, ScreenTarget::Rows::ScreenOrder};
 };
 
 }

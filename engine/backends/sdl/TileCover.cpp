@@ -38,16 +38,6 @@ void TileCover::Mark(float left, float bottom, float right, float top)
 	}
 }
 
-void TileCover::Unmark(const TileCover& other)
-{
-	const std::size_t count = std::min(_tiles.size(), other._tiles.size());
-	for (std::size_t index = 0; index < count; ++index)
-		if (other._tiles[index] != 0 && _tiles[index] != 0) {
-			_tiles[index] = 0;
-			--_marked;
-		}
-}
-
 const std::vector<glm::ivec4>& TileCover::Rectangles()
 {
 	_rectangles.clear();

@@ -17,8 +17,6 @@ public:
 	void Reset(int width, int height, int tile);
 	/// Marks the tiles under the pixels whose centres lie in [left, right) x [bottom, top), clipped to the screen.
 	void Mark(float left, float bottom, float right, float top);
-	/// Unmarks the tiles `other` has marked; `other` covers the same screen with the same tiles.
-	void Unmark(const TileCover& other);
 	[[nodiscard]] std::size_t markedTiles() const { return _marked; }
 	[[nodiscard]] std::size_t tiles() const { return _tiles.size(); }
 	/// The marked tiles as rectangles of pixels (left, bottom, right, top; the far edges not included), clipped

@@ -65,6 +65,11 @@ Window TryOpen(const WindowOptions& options, bool gles)
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
 	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+	// A stencil, though nothing uses it, gets the common depth format of 24 bits with 8 of stencil: the 3D
+	// view's still layer copies its depths to the window by a blit, which needs an off-screen buffer of the
+	// window's very format, and left to itself the software rasteriser picks one (32-bit integers) that has
+	// no off-screen counterpart.
+	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 	Window result{nullptr, nullptr, gles};
 	result.window = SDL_CreateWindow("Farm Shuttle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
 		options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
