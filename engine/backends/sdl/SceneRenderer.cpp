@@ -441,7 +441,9 @@ void SceneRenderer::Clear(const Color& background)
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 	glDepthMask(GL_TRUE);
 	glClearColor(background.r, background.g, background.b, 1.0F);
-	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+	// The stencil (unused) is cleared with the depths, so each depth pixel is written whole rather than
+	// merged with the stencil it shares its bytes with.
+	glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void SceneRenderer::DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection)
