@@ -110,7 +110,12 @@ engine::Template StarEffect()
 
 engine::Template TrailEffectTemplate()
 {
-	return MakeEffect("TrailEffect", 1.0F, true, {{"Dust", ParticleSettings::Trail(Color::Hex(0xD8C8A8))}});
+	// Dust comes from walking: a puff every 40 cm (about 15 a second at a walk), and none while the animal
+	// stands and idles.
+	ParticleSettings dust = ParticleSettings::Trail(Color::Hex(0xD8C8A8));
+	dust.rate = 0.0F;
+	dust.ratePerMetre = 2.5F;
+	return MakeEffect("TrailEffect", 1.0F, true, {{"Dust", dust}});
 }
 
 void RegisterEffectTemplates(engine::Resources& resources)

@@ -37,6 +37,7 @@ void ParticleSystem::Play()
 	_emitting = true;
 	_time = 0.0F;
 	_emitDebt = 0.0F;
+	_lastPosition = transform().position();
 	if (_settings.shape == ParticleEmitterShape::Burst)
 		Emit(_settings.burstCount);
 }
@@ -62,6 +63,11 @@ void ParticleSystem::Simulate(float seconds)
 	_time += seconds;
 	if (_settings.shape != ParticleEmitterShape::Burst) {
 		_emitDebt += seconds * _settings.rate;
+		if (_settings.shape == ParticleEmitterShape::Trail && _settings.ratePerMetre > 0.0F) {
+			const Vector3 position = transform().position();
+			_emitDebt += glm::length(position - _lastPosition) * _settings.ratePerMetre;
+			_lastPosition = position;
+		}
 		const int due = static_cast<int>(_emitDebt);
 		_emitDebt -= static_cast<float>(due);
 		Emit(due);
@@ -108,9 +114,8 @@ void ParticleSystem::EmitOne()
 	const Vector3 direction{ring * std::cos(angle), ring * std::sin(angle), z};
 	Particle particle;
 	const Vector3 origin = transform().position();
-	const float distance = _settings.shape == ParticleEmitterShape::Sparkle
-		? _settings.radius * std::cbrt(_random.Value())
-		: _settings.radius * _random.Value();
+	const float distance = _settings.shape == ParticleEmitterShape::Sparkle ? _settings.radius * std::cbrt(_random.Value())
+																			: _settings.radius * _random.Value();
 	particle.position = origin + direction * distance;
 	particle.velocity = direction * _random.Range(_settings.speedMin, _settings.speedMax);
 	particle.lifetime = std::max(1e-3F, _random.Range(_settings.lifetimeMin, _settings.lifetimeMax));

@@ -90,6 +90,35 @@ TEST(ParticleSystem, TrailLeavesParticlesBehindInTheWorldAsItsObjectMoves)
 	EXPECT_TRUE(trail.isEmitting()) << "a looping trail keeps emitting past its duration";
 }
 
+// Dust kicked up by walking: none while the walker stands, about the rate for each metre walked, and none for
+// a jump made while stopped (an animal put back on its start point).
+TEST(ParticleSystem, TrailByDistanceEmitsOnlyAsItsObjectMoves)
+{
+	engine::Runtime runtime;
+	ParticleSettings settings = ParticleSettings::Trail(Color::White());
+	settings.rate = 0.0F;
+	settings.ratePerMetre = 2.5F;
+	settings.lifetimeMin = settings.lifetimeMax = 100.0F;
+	ParticleSystem& trail = AddSystem(runtime, settings);
+	trail.transform().SetPosition(engine::Vector3{3, 0, 0});
+	trail.Play();
+	runtime.RunFor(2.0F, Frame);
+	EXPECT_EQ(trail.particleCount(), 0) << "standing still";
+
+	for (int step = 1; step <= 40; ++step) {
+		trail.transform().SetPosition(engine::Vector3{3.0F + 0.1F * static_cast<float>(step), 0, 0});
+		runtime.Frame(Frame);
+	}
+	const auto walked = static_cast<int>(trail.particleCount());
+	EXPECT_NEAR(walked, 10, 1) << "4 m walked";
+
+	trail.Stop();
+	trail.transform().SetPosition(engine::Vector3{-50, 0, 0});
+	trail.Play();
+	runtime.RunFor(1.0F, Frame);
+	EXPECT_EQ(static_cast<int>(trail.particleCount()), walked) << "the jump while stopped raises no dust";
+}
+
 // A pooled effect is deactivated mid-flight and played again later: it must start a fresh burst.
 TEST(ParticleSystem, DeactivationClearsSoTheNextPlayStartsAFreshBurst)
 {

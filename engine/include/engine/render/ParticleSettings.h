@@ -13,7 +13,8 @@ enum class ParticleEmitterShape {
 	Burst,
 	/// `rate` a second at random points within `radius`, drifting slowly and twinkling.
 	Sparkle,
-	/// `rate` a second at the system's current position, left behind as it moves (dust behind a walker).
+	/// `rate` a second and `ratePerMetre` for each metre it moves, at the system's current position, left
+	/// behind as it moves (dust behind a walker).
 	Trail,
 };
 
@@ -29,6 +30,8 @@ struct ParticleSettings {
 	int burstCount = 16;
 	/// Particles a second for sparkles and trails.
 	float rate = 20.0F;
+	/// Particles for each metre a trail moves: dust kicked up by walking, none while it stands.
+	float ratePerMetre = 0.0F;
 	float radius = 0.2F;
 	float lifetimeMin = 0.4F;
 	float lifetimeMax = 0.8F;

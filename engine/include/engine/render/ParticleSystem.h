@@ -55,6 +55,8 @@ private:
 	Random _random;
 	float _time = 0.0F;
 	float _emitDebt = 0.0F;
+	// Where the system stood when it last emitted by distance.
+	Vector3 _lastPosition{0, 0, 0};
 	bool _playing = false;
 	bool _emitting = false;
 };
