@@ -201,6 +201,12 @@ Vector4 Overlap(const Vector4& a, const Vector4& b)
 // rectangles (one blit each) few.
 constexpr int MovingTile = 16;
 
+// The software rasteriser draws what it has been handed on its own threads from a flush on, while the
+// program goes on handing it more: meshes handed over in pieces of this many triangles are drawn while the
+// next piece is being prepared, rather than all at the end of the frame while the program waits. (A GPU
+// takes a few flushes a frame in its stride.)
+constexpr std::size_t FlushTriangles = 5000;
+
 }
 
 bool SceneRenderer::Initialise(bool gles)
@@ -525,6 +531,7 @@ void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProj
 	glUniform1i(_meshShader.Uniform("uDetail"), 1);
 	const GlShader* current = &_meshShader;
 	bool blending = false;
+	std::size_t handed = 0;
 	for (std::size_t index = 0; index < _batcher.batches().size(); ++index) {
 		const MeshBatch& batch = _batcher.batches()[index];
 		if (part != Part::All && (_stillBatches[index] != 0) != (part == Part::Still))
@@ -556,6 +563,11 @@ void SceneRenderer::DrawMeshes(const RenderModel& model, const Matrix4& viewProj
 		PointInstanceAttributes(batch.first * sizeof(InstanceData));
 		glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
 		++drawCallCount;
+		handed += static_cast<std::size_t>(buffers.indexCount / 3) * batch.count;
+		if (handed >= FlushTriangles) {
+			glFlush();
+			handed = 0;
+		}
 	}
 	glEnable(GL_BLEND);
 	glActiveTexture(GL_TEXTURE0);
