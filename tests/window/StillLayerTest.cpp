@@ -2,11 +2,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/UiSystem.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "window/WindowSteps.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +40,9 @@ public:
 // A view where a few things move every frame and the rest stands still, seen from above as a level is: the
 // still part is copied from what was drawn of it before, with its depths under what moves, and must come out
 // as drawing everything would. A post stands in front of a swaying box (its depths must hide the box), a
-// second box sways over bare ground, and the still part changes under them step by step.
+// second box sways over bare ground, and the still part changes under them step by step. See-through
+// overlays lie over the view: one away from all that moves from the start, and later one over the box on
+// bare ground, which must show through it.
 class StillLayer : public testing::window::WindowSteps {
 protected:
 	void SetUp() override
@@ -81,6 +87,25 @@ protected:
 		effect->Play();
 	}
 
+	// A half see-through white square over a point of the screen (pixels from the bottom-left corner).
+	void Overlay(const char* name, const engine::Vector2& at)
+	{
+		if (canvas == nullptr) {
+			canvas = &runtime.CreateGameObject("Canvas");
+			engine::RectTransform::Ensure(*canvas);
+			canvas->AddComponent<engine::Canvas>();
+		}
+		engine::GameObject& object = runtime.CreateGameObject(name, &canvas->transform());
+		engine::RectTransform& rect = engine::RectTransform::Ensure(object);
+		// Canvas units are the window's pixels scaled by the interface's factor.
+		const float scale = runtime.ui().scaleFactor();
+		rect.SetSizeDelta(engine::Vector2{40, 40} / scale);
+		const engine::sdl::WindowOptions options;
+		const engine::Vector2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
+		rect.SetAnchoredPosition((at - screen * 0.5F) / scale);
+		object.AddComponent<engine::Image>().SetColor(Color{1, 1, 1, 0.5F});
+	}
+
 	engine::GameObject& Add(const char* name, const Vector3& at, const Vector3& size, std::shared_ptr<engine::Material> material)
 	{
 		engine::GameObject& object = runtime.CreateGameObject(name);
@@ -114,23 +139,29 @@ protected:
 	Sway* hiddenSway = nullptr;
 	Sway* openSway = nullptr;
 	engine::ParticleSystem* effect = nullptr;
+	engine::GameObject* canvas = nullptr;
 	std::shared_ptr<engine::Texture> swaying;
 };
 
 bool Reddish(const Color& colour) { return colour.r > 0.3F && colour.g < 0.1F && colour.b < 0.1F; }
 bool Bluish(const Color& colour) { return colour.b > 0.3F && colour.r < 0.1F && colour.g < 0.1F; }
 bool Greenish(const Color& colour) { return colour.g > 0.3F && colour.r < 0.1F && colour.b < 0.1F; }
-bool Yellowish(const Color& colour) { return colour.r > 0.3F && colour.g > 0.3F && colour.b < 0.1F; }
 
 TEST_F(StillLayer, WhatMovesOverAStillViewShowsAsIfAllWereDrawn)
 {
+	// On the side of the box on bare ground that faces the camera.
+	const Vector3 openSide = open->transform().position() + Vector3{-0.2F, 0, -0.5F};
 	Run({
-		{[] {},
+		{[&] {
+			 const Vector3 apart = camera->WorldToScreenPoint(Vector3{-3, 0, -2});
+			 Overlay("Apart", {apart.x, apart.y});
+		 },
 			[&] {
+				const Color ground = At(Vector3{-3, 0, -2});
+				EXPECT_TRUE(ground.g > 0.6F && ground.r > 0.3F && ground.r < 0.7F) << "the ground seen through the overlay";
 				EXPECT_TRUE(Reddish(AtPost())) << "the post in front of the swaying box";
 				EXPECT_TRUE(Bluish(AtHiddenTop())) << "the swaying box's top over the post";
-				EXPECT_TRUE(Yellowish(At(open->transform().position() + Vector3{0, 0.5F, 0}))) << "the box on bare ground";
-				const Color bare = At(Vector3{-3, 0, -2});
+				const Color bare = At(Vector3{2, 0, 2});
 				EXPECT_TRUE(Greenish(bare)) << "the ground";
 				const Color shaded = At(StillShadowAt);
 				EXPECT_TRUE(Greenish(shaded) && shaded.g < bare.g * 0.8F) << "the still shadow darkening the ground";
@@ -156,9 +187,14 @@ TEST_F(StillLayer, WhatMovesOverAStillViewShowsAsIfAllWereDrawn)
 			 openSway->swaying = true;
 			 effect->Play();
 			 ground->SetColor(Color{1, 0, 1, 1});
+			 const Vector3 over = camera->WorldToScreenPoint(openSide);
+			 Overlay("OverTheBox", {over.x, over.y});
 		 },
 			[&] {
-				const Color seen = At(Vector3{-3, 0, -2});
+				const Color box = At(openSide);
+				EXPECT_TRUE(box.r > 0.6F && box.g > 0.6F && box.b > 0.3F && box.b < 0.7F)
+					<< "the swaying box seen through the overlay over it";
+				const Color seen = At(Vector3{2, 0, 2});
 				EXPECT_TRUE(seen.r > 0.3F && seen.b > 0.3F && seen.g < 0.1F) << "the ground recoloured under what moves";
 				EXPECT_TRUE(Reddish(AtPost())) << "the post still in front of the swaying box";
 			}},

@@ -207,6 +207,16 @@ constexpr int MovingTile = 16;
 // takes a few flushes a frame in its stride.)
 constexpr std::size_t FlushTriangles = 5000;
 
+// Whether no rectangle of one list (left, bottom, right, top; the far edges not included) meets one of the other.
+bool Apart(const std::vector<glm::ivec4>& some, const std::vector<glm::ivec4>& others)
+{
+	for (const glm::ivec4& a : some)
+		for (const glm::ivec4& b : others)
+			if (a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w)
+				return false;
+	return true;
+}
+
 }
 
 bool SceneRenderer::Initialise(bool gles)
@@ -248,8 +258,8 @@ SceneRenderer::~SceneRenderer()
 // A view that repeats the last frame's (the lobby while the player looks, a paused level) is copied from the
 // cache rather than drawn again: the software rasteriser fills a pixel of a copy for less than one of the farm.
 // Overlays that repeat too are drawn into the cache once, so such a frame is a single copy.
-bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const InView& inView, bool cacheable,
-	const std::function<void()>& overlays, bool overlaysRepeat)
+bool SceneRenderer::DrawView(
+	Runtime& runtime, const Vector2& size, const InView& inView, bool cacheable, const Overlays& overlays)
 {
 	const Camera* camera = Camera::TryGetMain(runtime);
 	const RenderModel& model = runtime.render();
@@ -274,7 +284,7 @@ bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const InView
 	const bool empty = _batcher.batches().empty() && _shadows.empty();
 	const SceneCache::Step step = _cache.Decide(inView.repeats, cacheable && !empty);
 	const bool fill =
-		step == SceneCache::Step::Fill || (step == SceneCache::Step::Copy && _cache.holdsOverlays() && !overlaysRepeat);
+		step == SceneCache::Step::Fill || (step == SceneCache::Step::Copy && _cache.holdsOverlays() && !overlays.repeats);
 	if (step != SceneCache::Step::Draw && (!fill || _cache.BeginFill(width, height))) {
 		if (fill) {
 			glViewport(0, 0, width, height);
@@ -282,8 +292,8 @@ bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const InView
 			inView.draw();
 			_cache.EndFill();
 		}
-		if (overlaysRepeat && !_cache.holdsOverlays() && _cache.BeginOverlays()) {
-			overlays();
+		if (overlays.repeats && !_cache.holdsOverlays() && _cache.BeginOverlays()) {
+			overlays.draw();
 			_cache.EndOverlays();
 		}
 		_cache.Copy();
@@ -291,12 +301,14 @@ bool SceneRenderer::DrawView(Runtime& runtime, const Vector2& size, const InView
 	}
 	// The canvases in the view would need the still part's depths wherever they are: with any, the whole view
 	// is drawn.
-	if (camera == nullptr || !inView.empty || !DrawOverStillLayer(runtime, model, size, background, viewProjection)) {
+	bool overlaysDrawn = false;
+	if (camera == nullptr || !inView.empty ||
+		!DrawOverStillLayer(runtime, model, size, background, viewProjection, overlays, overlaysDrawn)) {
 		glViewport(0, 0, width, height);
 		DrawScene(model, background, view);
 	}
 	inView.draw();
-	return false;
+	return overlaysDrawn;
 }
 
 // Everything the scene's pixels depend on: the view, the light, every batch's look and instances, the shadows.
@@ -416,8 +428,8 @@ bool SceneRenderer::StillLayerPays(Runtime& runtime, const Vector2& size, const 
 // What stands still is copied from the still layer (drawn into it again when it changed), with its depths
 // under whatever moves; then what moves and the shadows are drawn over it as usual. False (nothing drawn)
 // when the layer does not pay this frame or cannot be had.
-bool SceneRenderer::DrawOverStillLayer(
-	Runtime& runtime, const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection)
+bool SceneRenderer::DrawOverStillLayer(Runtime& runtime, const RenderModel& model, const Vector2& size, const Color& background,
+	const Matrix4& viewProjection, const Overlays& overlays, bool& overlaysDrawn)
 {
 	if (_still.disabled() || !StillLayerPays(runtime, size, viewProjection))
 		return false;
@@ -435,7 +447,16 @@ bool SceneRenderer::DrawOverStillLayer(
 		_still.EndFill();
 	}
 	glViewport(0, 0, width, height);
-	_still.CopyUnder(_depthCover.Rectangles());
+	const std::vector<glm::ivec4>& under = _depthCover.Rectangles();
+	_still.CopyUnder(under);
+	// Overlays that lie apart from all that is drawn over the layer come out the same drawn now as at the end
+	// of the frame: drawn now, the rasteriser composites them while the moving meshes are being prepared.
+	if (overlays.area != nullptr && Apart(*overlays.area, under)) {
+		overlays.draw();
+		glFlush();
+		glViewport(0, 0, width, height);
+		overlaysDrawn = true;
+	}
 	DrawMeshes(model, viewProjection, Part::Moving);
 	DrawShadows(_movingShadows, viewProjection);
 	return true;

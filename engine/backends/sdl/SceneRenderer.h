@@ -40,16 +40,24 @@ public:
 		bool empty = false;
 	};
 
+	/// What goes over the finished frame (the overlays): how to draw it, whether it repeats the last frame's,
+	/// and, when it is known before it is drawn, where on the screen it draws (rectangles of pixels: left,
+	/// bottom, right, top).
+	struct Overlays {
+		std::function<void()> draw;
+		bool repeats = false;
+		const std::vector<glm::ivec4>* area = nullptr;
+	};
+
 	/// Clears to the camera's background (or the sky colour) and draws the meshes and shadows into a
 	/// viewport of `size` pixels, then calls `inView.draw` to draw what else stands in the 3D view. A view
 	/// that repeats the last frame's (its scene the same and `inView.repeats`) is copied from a cache;
 	/// `cacheable` false (something drawn later tests the view's depth) draws it in any case. A view that
 	/// changes, with nothing else standing in it, may copy what stands still in it from the still layer and
-	/// draw only what moves. `overlays` draws what goes over the finished frame: in a cacheable frame whose
-	/// overlays repeat (`overlaysRepeat`) they are cached with the view. Returns whether the overlays are on
-	/// screen already; when not, the caller draws them at the end of the frame.
-	bool DrawView(Runtime& runtime, const Vector2& size, const InView& inView, bool cacheable,
-		const std::function<void()>& overlays, bool overlaysRepeat);
+	/// draw only what moves. In a cacheable frame whose overlays repeat they are cached with the view; over a
+	/// still layer, overlays whose area lies apart from all that moves are drawn before what moves. Returns
+	/// whether the overlays are on screen already; when not, the caller draws them at the end of the frame.
+	bool DrawView(Runtime& runtime, const Vector2& size, const InView& inView, bool cacheable, const Overlays& overlays);
 	/// Whether DrawTransparent has any particle to draw this frame.
 	[[nodiscard]] bool HasParticles(Runtime& runtime);
 	/// Draws the particles over what is there, then frees GPU copies whose source is gone.
@@ -74,8 +82,8 @@ private:
 	void SignScene(const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
 	void SortStillBatches(const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
 	[[nodiscard]] bool StillLayerPays(Runtime& runtime, const Vector2& size, const Matrix4& viewProjection);
-	bool DrawOverStillLayer(
-		Runtime& runtime, const RenderModel& model, const Vector2& size, const Color& background, const Matrix4& viewProjection);
+	bool DrawOverStillLayer(Runtime& runtime, const RenderModel& model, const Vector2& size, const Color& background,
+		const Matrix4& viewProjection, const Overlays& overlays, bool& overlaysDrawn);
 	static void Clear(const Color& background);
 	void DrawScene(const RenderModel& model, const Color& background, const Matrix4* viewProjection);
 	// Which batches a pass draws.

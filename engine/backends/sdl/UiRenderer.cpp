@@ -400,7 +400,8 @@ void UiRenderer::CoverCachedArea()
 		}
 	}
 	_cover.clear();
-	for (const glm::ivec4& rectangle : _tileCover.Rectangles()) {
+	_coverRectangles = _tileCover.Rectangles();
+	for (const glm::ivec4& rectangle : _coverRectangles) {
 		const auto x0 = static_cast<float>(rectangle.x);
 		const auto y0 = static_cast<float>(rectangle.y);
 		const auto x1 = static_cast<float>(rectangle.z);

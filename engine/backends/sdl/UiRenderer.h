@@ -60,6 +60,12 @@ public:
 		GlResources& resources);
 	/// Draws the overlays laid out by PrepareOverlays on top of what is there.
 	void DrawOverlays();
+	/// Where DrawOverlays will draw this frame (rectangles of pixels: left, bottom, right, top), when the
+	/// overlays repeat the last frame's and come from a cache that holds them already; null otherwise.
+	[[nodiscard]] const std::vector<glm::ivec4>* SettledOverlayArea() const
+	{
+		return _overlaysRepeat && _cacheHolds ? &_coverRectangles : nullptr;
+	}
 
 private:
 	struct UiVertex {
@@ -176,6 +182,8 @@ private:
 	// The screen tiles the cached overlays touch, and the rectangles of them the copy draws.
 	TileCover _tileCover;
 	std::vector<UiVertex> _cover;
+	// The cached area as rectangles of pixels, as _cover draws it.
+	std::vector<glm::ivec4> _coverRectangles;
 };
 
 }

@@ -158,10 +158,9 @@ void DrawFrame(Session& session)
 	GlResources& resources = session.scene.resources();
 	const bool canvasesRepeat = session.ui.PrepareCameraCanvases(items, session.drawable, scale, sprites, resources);
 	const bool overlaysRepeat = session.ui.PrepareOverlays(items, session.drawable, scale, sprites, resources);
-	const bool overlaysDrawn = session.scene.DrawView(
-		runtime, session.drawable,
+	const bool overlaysDrawn = session.scene.DrawView(runtime, session.drawable,
 		{[&] { session.ui.DrawCameraCanvases(particles); }, canvasesRepeat, session.ui.cameraCanvasesEmpty()}, !particles,
-		[&] { session.ui.DrawOverlays(); }, overlaysRepeat);
+		{[&] { session.ui.DrawOverlays(); }, overlaysRepeat, session.ui.SettledOverlayArea()});
 	session.scene.DrawTransparent(runtime);
 	if (!overlaysDrawn)
 		session.ui.DrawOverlays();
