@@ -57,7 +57,7 @@ struct Session {
 
 Session* activeSession = nullptr;
 
-Window TryOpen(const WindowOptions& options, bool gles)
+Window TryOpen(const WindowOptions& options, bool gles, int stencilBits)
 {
 	SDL_GL_ResetAttributes();
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -65,11 +65,7 @@ Window TryOpen(const WindowOptions& options, bool gles)
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
 	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-	// A stencil, though nothing uses it, gets the common depth format of 24 bits with 8 of stencil: the 3D
-	// view's still layer copies its depths to the window by a blit, which needs an off-screen buffer of the
-	// window's very format, and left to itself the software rasteriser picks one (32-bit integers) that has
-	// no off-screen counterpart.
-	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
 	Window result{nullptr, nullptr, gles};
 	result.window = SDL_CreateWindow("Farm Shuttle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
 		options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -81,6 +77,17 @@ Window TryOpen(const WindowOptions& options, bool gles)
 		result.window = nullptr;
 	}
 	return result;
+}
+
+// A stencil, though nothing uses it, gets the common depth format of 24 bits with 8 of stencil: the 3D view's
+// still layer copies its depths to the window by a blit, which needs an off-screen buffer of the window's very
+// format, and left to itself the software rasteriser picks one (32-bit integers) that has no off-screen
+// counterpart. A driver with no such window gets one without a stencil; the still layer then may turn
+// itself off, and the view is drawn whole.
+Window TryOpen(const WindowOptions& options, bool gles)
+{
+	Window window = TryOpen(options, gles, 8);
+	return window.context != nullptr ? window : TryOpen(options, gles, 0);
 }
 
 Window Open(const WindowOptions& options)
